@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Device REQUIRED IMPORTED_TARGET sdl2 openal sqlite3 libcurl libcrypto glesv2)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET freetype2 fribidi libpng libjpeg zlib)
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
