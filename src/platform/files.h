@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/service.h"
+#include "platform/support/bytes.h"
+
+namespace quelmora {
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Every operation that fails throws `FileError`.
+class Files : public Service {
+public:
+    /// Both folders end in "/".
+    virtual const std::string& PersistentFolder() const = 0;
+    virtual const std::string& PackagedFolder() const = 0;
+
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual Bytes Read(const std::string& path) const = 0;
+
+    /// Whole or not at all: after a failure or a crash the path holds what it held before.
+    virtual void Write(const std::string& path, ByteView bytes) = 0;
+
+    /// A file that isn't there is no failure.
+    virtual void Remove(const std::string& path) = 0;
+    virtual void CreateFolder(const std::string& path) = 0;
+
+    /// Names of the folder's files in ascending order; none when the folder is missing.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
+};
+
+}  // namespace quelmora

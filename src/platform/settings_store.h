@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/service.h"
+
+namespace quelmora {
+
+/// Small state that outlives a run. A key that holds another type reads as the fallback.
+class SettingsStore : public Service {
+public:
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    /// Commits now. Changes are also committed on pause, on quit and within a second.
+    virtual void Save() = 0;
+
+    /// Adds to an integer that starts at 0, stopping at the ends of its range, and returns the sum.
+    int AddInt(std::string_view key, int amount);
+};
+
+}  // namespace quelmora
