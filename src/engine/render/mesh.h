@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace quelmora {
+
+struct Bounds {
+    Vec3 min{};
+    Vec3 max{};
+};
+
+/// Triangles that any number of objects may share. After changing the arrays, call `MarkChanged`.
+class Mesh {
+public:
+    Mesh();
+    ~Mesh();
+
+    /// The normal of a triangle (a, b, c) is (b - a) x (c - a).
+    void RecalculateNormals();
+    Bounds CalculateBounds() const;
+    void MarkChanged();
+
+    std::string name;
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<std::uint16_t> triangles;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace quelmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+#include "engine/scene/component.h"
+
+namespace quelmora {
+
+struct View {
+    Mat4 worldToClip;
+    glm::ivec2 pixelSize;
+    float pixelsPerUnit;
+};
+
+/// Draws itself, after all meshes and without a depth test, for each camera that sees its object's layer.
+class Overlay : public Component {
+public:
+    virtual void Draw(const View& view) = 0;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/pixels.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+class Renderer : public Singleton<Renderer> {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws every running camera to the screen.
+    void DrawFrame();
+
+    /// What `DrawFrame` would show now.
+    Pixels CaptureScreen();
+
+    /// Draws one camera, running or not, off screen; the view keeps its height and takes the picture's shape.
+    Pixels Capture(const Camera& camera, glm::ivec2 size, LayerMask layers);
+
+    int DrawCallsOfLastFrame() const;
+
+    Color ambientLight{0.5f, 0.5f, 0.5f};
+};
+
+}  // namespace quelmora

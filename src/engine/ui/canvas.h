@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/ui_rect.h"
+
+namespace quelmora {
+
+/// The root of an interface. It covers its camera's view, scaled so that `referenceSize` just fits inside,
+/// and draws the graphics of its subtree in tree order. Its object gets a `UiRect`.
+class Canvas : public Overlay {
+public:
+    Canvas(Camera& camera, Vec2 referenceSize);
+    ~Canvas() override;
+
+    /// Fits the canvas to its camera and arranges its subtree now.
+    void UpdateLayout();
+
+    Camera& GetCamera() const;
+    float UnitsPerPixel() const;
+
+    void Draw(const View& view) override;
+};
+
+}  // namespace quelmora
