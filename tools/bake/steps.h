@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bake/plan.h"
+
+namespace quelmora {
+
+/// Data, materials, shaders, meshes and fonts, as they are.
+void PlanCopies(Plan& plan);
+
+/// Vector art as pictures.
+void PlanArt(Plan& plan);
+
+struct Step {
+    const char* folder;  ///< under tools/bake: a change to the code in it runs the step's jobs again
+    void (*plan)(Plan&);
+};
+
+inline constexpr Step STEPS[] = {
+    {"copies", PlanCopies},
+    {"art", PlanArt},
+};
+
+}  // namespace quelmora
