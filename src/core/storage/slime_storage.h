@@ -1,0 +1,54 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/storage/slime_file.h"
+#include "core/storage/slime_names.h"
+
+namespace quelmora {
+
+struct FileNotFoundException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace GameUtils {
+
+struct FetchResult {
+    Bytes bytes;
+    std::string error;  ///< empty when the file was read
+};
+
+FetchResult ReadFromFile(const std::string& path);
+
+}  // namespace GameUtils
+
+/// Where slimes are kept. A `name` has no folder and no ending.
+namespace SlimeStorage {
+
+constexpr std::string_view SLIME_PATH = "Slimes/";
+constexpr std::string_view ICON_PATH = "Icons/";
+constexpr std::string_view SLIME_ENDING = ".slm";
+constexpr std::string_view ICON_ENDING = ".jpg";
+
+std::string GetPersistentFilePath();
+std::string GetPersistentIconPath();
+std::string GetPersistentFname(std::string_view name);
+std::string GetAssetFname(std::string_view name);
+std::string GetPersistentIconFname(std::string_view name);
+std::string GetAssetIconFname(std::string_view name);
+
+/// The player's copy when there is one, else the packaged one.
+std::string SolveSlimeFilename(std::string_view name);
+
+/// The record, migrated and safe to apply. Both log and throw `SerializationException`.
+SlimeData GetSlimeData(std::string_view name);
+SlimeData CreateSlimeDataFromBytes(ByteView file, std::string_view name);
+
+/// Whole or not at all. Throws `FileError`.
+void SaveSlimeData(const std::string& path, const SlimeData& slime);
+
+}  // namespace SlimeStorage
+
+}  // namespace quelmora
