@@ -11,7 +11,7 @@ class AudioSource : public Component {
 public:
     explicit AudioSource(AudioClipPtr clip = nullptr, bool loop = false) : clip(std::move(clip)), loop(loop) {}
 
-    /// From the beginning. Without a clip, nothing plays.
+    /// From the beginning. Without a clip, or on a hidden object, nothing plays.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -20,6 +20,19 @@ public:
     bool loop;
     float volume = 1;
     float pitch = 1;
+
+private:
+    void OnLateUpdate() override;
+    void OnDisable() override { Stop(); }
+
+    VoiceLevels Levels() const;
+    double SecondsPlayed() const;
+
+    AudioClipPtr playing;
+    std::unique_ptr<Voice> voice;
+    bool isLooping = false;
+    double playedAtMark = 0;  ///< in the clip's own time
+    double markTime = 0;
 };
 
 }  // namespace quelmora

@@ -68,15 +68,20 @@ void Object::PropagateShown(std::vector<Component*>& affected) {
 }
 
 Mat4 Object::LocalMatrix() const {
-    Mat4 matrix = glm::mat4_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= localScale[axis];
-    matrix[3] = glm::vec4(localPosition, 1);
+    const Quat rotation = pose.degrees == 0 ? localRotation : localRotation * EulerRotation({0, 0, pose.degrees});
+    const Vec3 scale = localScale * Vec3(pose.scale, 1);
+    Mat4 matrix = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = glm::vec4(localPosition + Vec3(pose.offset, 0), 1);
     return matrix;
 }
 
 Mat4 Object::WorldMatrix() const { return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
-Vec3 Object::WorldPosition() const { return parent ? parent->LocalToWorld(localPosition) : localPosition; }
+Vec3 Object::WorldPosition() const {
+    const Vec3 posed = localPosition + Vec3(pose.offset, 0);
+    return parent ? parent->LocalToWorld(posed) : posed;
+}
 
 void Object::SetWorldPosition(Vec3 position) { localPosition = parent ? parent->WorldToLocal(position) : position; }
 

@@ -10,6 +10,7 @@
 #include "engine/math/vectors.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/pose.h"
 
 namespace quelmora {
 
@@ -115,6 +116,7 @@ public:
     Vec3 localPosition{0};
     Quat localRotation = NO_ROTATION;
     Vec3 localScale{1};
+    Pose pose;
 
 private:
     friend class Scene;
