@@ -21,7 +21,9 @@ public:
     virtual Permission Pick(const std::string& title, const std::string& mimeTypes, Picked picked) = 0;
     virtual bool IsPicking() const = 0;
     virtual bool CanPickSeveralKinds() const = 0;
-    virtual MediaKind KindOf(const std::string& path) const = 0;
+
+    /// Goes by the ending of the name.
+    static MediaKind KindOf(const std::string& path);
 
     /// Never overwrites: a name that is taken gets a number.
     virtual Permission Save(ByteView picture, const std::string& album, const std::string& fileName, Saved saved) = 0;

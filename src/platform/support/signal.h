@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -24,6 +25,10 @@ public:
         auto held = std::make_shared<Listener>(std::move(listener));
         listeners.push_back(held);
         return held;
+    }
+
+    bool HasListeners() const {
+        return std::any_of(listeners.begin(), listeners.end(), [](const auto& entry) { return !entry.expired(); });
     }
 
     void DisconnectAll() {

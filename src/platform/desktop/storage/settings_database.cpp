@@ -1,0 +1,102 @@
+#include "platform/desktop/storage/settings_database.h"
+
+#include <limits>
+
+#include <sqlite3.h>
+
+namespace quelmora {
+
+namespace {
+
+DatabaseError::Cause CauseOf(int code) {
+    using Cause = DatabaseError::Cause;
+    switch (code) {
+        case SQLITE_BUSY: return Cause::InUse;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR: return Cause::Damaged;  // our statements are sound, so the table isn't ours
+        default: return Cause::Other;
+    }
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+SettingValue ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how SQLite stores it
+        default: return TextAt(row, column);
+    }
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(const std::string& path) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(path.c_str(), &opened);
+    connection.reset(opened);
+    Check(code);
+    if (sqlite3_db_readonly(opened, "main")) Check(SQLITE_READONLY);
+
+    // With a write-ahead log a commit waits for no disk, so it can't cost the game a frame.
+    Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; COMMIT");
+}
+
+SettingValues SettingsDatabase::ReadAll() {
+    SettingValues values;
+    const Statement rows = Prepare("SELECT key, value FROM settings");
+    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    return values;
+}
+
+void SettingsDatabase::Commit(const SettingValues& values, const std::set<std::string>& changedKeys) {
+    Execute("BEGIN");
+    try {
+        for (const std::string& key : changedKeys) {
+            const auto found = values.find(key);
+            Store(key, found == values.end() ? nullptr : &found->second);
+        }
+        Execute("COMMIT");
+    } catch (const DatabaseError&) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SettingsDatabase::SyncToDisk() { Execute("PRAGMA wal_checkpoint"); }
+
+void SettingsDatabase::Store(const std::string& key, const SettingValue* value) {
+    const Statement statement =
+        Prepare(value ? "REPLACE INTO settings VALUES (?, ?)" : "DELETE FROM settings WHERE key = ?");
+    Check(Bind(statement.get(), 1, key));
+    if (value) std::visit([&](const auto& held) { Check(Bind(statement.get(), 2, held)); }, *value);
+    Check(sqlite3_step(statement.get()));
+}
+
+int SettingsDatabase::Check(int code) const {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+    throw DatabaseError(CauseOf(code), sqlite3_errstr(code));
+}
+
+void SettingsDatabase::Execute(const char* sql) {
+    Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+SettingsDatabase::Statement SettingsDatabase::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+}  // namespace quelmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/desktop/storage/settings_database.h"
+#include "platform/settings_store.h"
+
+namespace quelmora {
+
+/// The settings in memory, with "settings.db" behind them.
+class SqliteSettings : public SettingsStore {
+public:
+    /// Sets a damaged database aside. Throws a message for the player when the folder is in use or read-only.
+    SqliteSettings(const std::filesystem::path& folder, const Clock& clock);
+    ~SqliteSettings() override { Save(); }
+
+    bool HasKey(std::string_view key) const override { return values.contains(key); }
+    void DeleteKey(std::string_view key) override;
+
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    float GetFloat(std::string_view key, float fallback = 0) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+
+    void SetInt(std::string_view key, int value) override { Set(key, value); }
+    void SetFloat(std::string_view key, float value) override { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
+
+    /// A failure is logged, and the changes are kept for another try.
+    void Save() override;
+
+    void Poll() override;
+    void OnPause(bool isPaused) override;
+
+private:
+    void Open(const std::filesystem::path& path);
+    void OpenOrStartAfresh(const std::filesystem::path& path);
+
+    void Set(std::string_view key, SettingValue value);
+    void MarkChanged(std::string_view key);
+
+    const Clock& clock;
+    std::optional<SettingsDatabase> database;
+    SettingValues values;
+    std::set<std::string> changedKeys;
+    double commitTime = 0;
+};
+
+}  // namespace quelmora

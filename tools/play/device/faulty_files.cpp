@@ -1,0 +1,30 @@
+#include "play/device/faulty_files.h"
+
+#include <csignal>
+
+namespace quelmora {
+
+void FaultyFiles::Write(const std::string& path, ByteView bytes) {
+    CountOperation(path);
+    DiskFiles::Write(path, bytes);
+}
+
+void FaultyFiles::Remove(const std::string& path) {
+    CountOperation(path);
+    DiskFiles::Remove(path);
+}
+
+void FaultyFiles::CreateFolder(const std::string& path) {
+    CountOperation(path);
+    DiskFiles::CreateFolder(path);
+}
+
+void FaultyFiles::CountOperation(const std::string& path) {
+    ++operations;
+    if (!fault || --fault->countdown > 0) return;
+    if (fault->effect == FileFault::Effect::KillProcess) std::raise(SIGKILL);
+    fault.reset();
+    throw FileError("Scripted disk failure at " + path);
+}
+
+}  // namespace quelmora
