@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/vectors.h"
+#include "engine/scene/object.h"
+#include "platform/support/log.h"
 
 namespace quelmora {
 
@@ -28,6 +30,8 @@ protected:
 
 class DragHandler {
 public:
+    /// A finger went down, and may or may not start a drag.
+    virtual void OnDragPossible(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -35,5 +39,15 @@ public:
 protected:
     ~DragHandler() = default;
 };
+
+/// Tells every running handler of that object, if there is one: `SendPointerEvent(list, &DragHandler::OnDrag, event)`.
+template <class Handler>
+void SendPointerEvent(const Object* object, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
+    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+        Component& component = *object->Components()[i];
+        auto* handler = dynamic_cast<Handler*>(&component);
+        if (handler && component.IsRunning()) Guarded([&] { (handler->*hook)(event); });
+    }
+}
 
 }  // namespace quelmora

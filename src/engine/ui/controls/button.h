@@ -8,6 +8,9 @@ namespace quelmora {
 class Button : public Control {
 public:
     Signal<> clicked;
+
+private:
+    void OnOperated() override { clicked.Emit(); }
 };
 
 }  // namespace quelmora
