@@ -26,8 +26,6 @@ private:
     void Coast(float seconds) override;
     void OnReleased() override;
 
-    int ClampPage(int index) const;
-
     int page = 0;
     int arrangedPages = 0;
     bool isPlaced = false;
