@@ -10,12 +10,12 @@ namespace quelmora {
 
 namespace {
 
-constexpr float GIVE_AT_ENDS = 0.4f;        // of the finger's way
-constexpr float FRICTION = 2.2f;            // a second, as are the rates below
+constexpr float GIVE_AT_ENDS = 0.4f;  // of the finger's way
+constexpr float FRICTION = 2.2f;      // a second, as are the rates below
 constexpr float FRICTION_PAST_ENDS = 25;
 constexpr float SPRING_BACK_RATE = 12;
 constexpr float VELOCITY_FOLLOW_RATE = 20;
-constexpr float RESTING_SPEED = 4;          // canvas units a second
+constexpr float RESTING_SPEED = 4;  // canvas units a second
 constexpr float RESTING_DISTANCE = 0.1f;
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
