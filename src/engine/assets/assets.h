@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,9 @@ struct AudioClip;
 
 /// The packaged assets, by path without an ending, such as "Materials/Spot". An asset is named after the last part
 /// of its path and is shared by all who load it. A path that names nothing, or would leave the folder, gives null.
+/// So does a damaged file, with an error in the log.
 class Assets : public Singleton<Assets> {
 public:
-    Assets();
-    ~Assets();
-
     std::shared_ptr<Texture> LoadTexture(std::string_view path);
     std::shared_ptr<const Material> LoadMaterial(std::string_view path);
     std::shared_ptr<Mesh> LoadMesh(std::string_view path);
@@ -31,6 +30,15 @@ public:
 
     /// Forgets whatever nothing else holds.
     void ReleaseUnused();
+
+private:
+    template <class Asset>
+    using Cache = std::map<std::string, std::shared_ptr<Asset>, std::less<>>;
+
+    Cache<Texture> textures;
+    Cache<const Material> materials;
+    Cache<Mesh> meshes;
+    Cache<const AudioClip> clips;
 };
 
 }  // namespace quelmora

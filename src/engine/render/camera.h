@@ -18,7 +18,9 @@ public:
     glm::ivec2 PixelSize() const;
 
     /// The part of the plane that the camera sees.
-    Rect WorldView() const;
+    Rect WorldView() const { return WorldView(PixelSize()); }
+    Rect WorldView(glm::ivec2 pictureSize) const;
+    Mat4 WorldToClip(glm::ivec2 pictureSize) const;
 
     Vec3 ScreenToWorld(Vec2 point, float distance = 0) const;
     Vec2 WorldToScreen(Vec3 point) const;

@@ -17,6 +17,9 @@ public:
     static constexpr std::string_view MAIN_COLOR = "_Color";
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
 
+    /// From this render queue on, what is drawn blends by its straight alpha.
+    static constexpr int FIRST_BLENDED_QUEUE = 2500;
+
     Color GetColor(std::string_view property = MAIN_COLOR) const;
     float GetFloat(std::string_view property) const;
     TexturePtr GetTexture(std::string_view property = MAIN_TEXTURE) const;
@@ -34,8 +37,18 @@ public:
     std::string name;
     std::string shaderName;
     int renderQueue = 2000;  ///< lower is drawn earlier; the float "_ZWrite" says whether it writes depth
+    Texture::Filter filter = Texture::Filter::Mipmapped;
     Vec2 textureOffset{0};
     Vec2 textureScale{1};
+
+private:
+    template <class Value>
+    using ByName = std::map<std::string, Value, std::less<>>;
+
+    ByName<Color> colors;
+    ByName<float> floats;
+    ByName<TexturePtr> textures;
+    std::set<std::string, std::less<>> keywords;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

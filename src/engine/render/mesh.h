@@ -10,21 +10,19 @@
 
 namespace quelmora {
 
+constexpr Vec3 TOWARDS_VIEWER{0, 0, -1};
+
 struct Bounds {
     Vec3 min{};
     Vec3 max{};
 };
 
-/// Triangles that any number of objects may share. After changing the arrays, call `MarkChanged`.
+/// Triangles that any number of objects may share. The arrays are read each time that it is drawn.
 class Mesh {
 public:
-    Mesh();
-    ~Mesh();
-
     /// The normal of a triangle (a, b, c) is (b - a) x (c - a).
     void RecalculateNormals();
     Bounds CalculateBounds() const;
-    void MarkChanged();
 
     std::string name;
     std::vector<Vec3> vertices;

@@ -16,6 +16,7 @@ public:
 
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;
+    Color tint = WHITE;  ///< reaches the shader as the vertex colour, so it costs no draw call
 };
 
 }  // namespace quelmora

@@ -12,6 +12,7 @@ struct View {
 };
 
 /// Draws itself, after all meshes and without a depth test, for each camera that sees its object's layer.
+/// Blending by straight alpha is on when `Draw` is called; a scissor test must be off again when it returns.
 class Overlay : public Component {
 public:
     virtual void Draw(const View& view) = 0;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/camera.h"
 #include "engine/render/pixels.h"
 #include "platform/support/singleton.h"
 
 namespace quelmora {
+
+class MeshPass;
+struct Drawables;
 
 class Renderer : public Singleton<Renderer> {
 public:
@@ -20,9 +25,16 @@ public:
     /// Draws one camera, running or not, off screen; the view keeps its height and takes the picture's shape.
     Pixels Capture(const Camera& camera, glm::ivec2 size, LayerMask layers);
 
-    int DrawCallsOfLastFrame() const;
+    /// Of meshes; overlays count their own.
+    int DrawCallsOfLastFrame() const { return drawCalls; }
 
     Color ambientLight{0.5f, 0.5f, 0.5f};
+
+private:
+    int DrawCamera(const Camera& camera, glm::ivec2 size, LayerMask layers, const Drawables& drawables);
+
+    std::unique_ptr<MeshPass> meshPass;
+    int drawCalls = 0;
 };
 
 }  // namespace quelmora

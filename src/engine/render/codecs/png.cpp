@@ -1,0 +1,70 @@
+#include "engine/render/codecs/png.h"
+
+#include <png.h>
+
+namespace quelmora {
+
+namespace {
+
+constexpr std::size_t SIGNATURE_SIZE = 8;
+
+struct PngImage : png_image {
+    PngImage() : png_image{.version = PNG_IMAGE_VERSION} {}
+    explicit PngImage(ByteView file) : PngImage() {
+        Check(png_image_begin_read_from_memory(this, file.data(), file.size()));
+    }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+    ~PngImage() { png_image_free(this); }
+
+    void Check(int isDone) const {
+        if (!isDone) throw ImageError(message);
+    }
+
+    /// Negative, because our rows run from the bottom.
+    png_int_32 Stride() const { return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this)); }
+};
+
+Bytes WithoutAlpha(const Pixels& pixels) {
+    Bytes channels;
+    channels.reserve(pixels.data.size() * 3);
+    for (const Color32 pixel : pixels.data) channels.insert(channels.end(), {pixel.r, pixel.g, pixel.b});
+    return channels;
+}
+
+}  // namespace
+
+bool IsPng(ByteView file) { return file.size() >= SIGNATURE_SIZE && png_sig_cmp(file.data(), 0, SIGNATURE_SIZE) == 0; }
+
+glm::ivec2 ReadPngSize(ByteView file) {
+    const PngImage image(file);
+    return {image.width, image.height};
+}
+
+Pixels DecodePng(ByteView file) {
+    PngImage image(file);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+    image.Check(png_image_finish_read(&image, nullptr, pixels.data.data(), image.Stride(), nullptr));
+    return pixels;
+}
+
+Bytes EncodePng(const Pixels& pixels, Alpha alpha) {
+    if (pixels.data.empty()) throw ImageError("An empty picture can't be encoded");
+    PngImage image;
+    image.width = pixels.width;
+    image.height = pixels.height;
+    image.format = alpha == Alpha::Keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+
+    const Bytes opaque = alpha == Alpha::Keep ? Bytes() : WithoutAlpha(pixels);
+    const void* rows = alpha == Alpha::Keep ? static_cast<const void*>(pixels.data.data()) : opaque.data();
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    Bytes file(size);
+    image.Check(png_image_write_to_memory(&image, file.data(), &size, 0, rows, image.Stride(), nullptr));
+    file.resize(size);
+    return file;
+}
+
+}  // namespace quelmora

@@ -1,0 +1,27 @@
+#include "engine/render/mesh.h"
+
+namespace quelmora {
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vec3(0));
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint16_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        const Vec3 normal = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += normal;
+        normals[b] += normal;
+        normals[c] += normal;
+    }
+    for (Vec3& normal : normals) {
+        const float length = glm::length(normal);
+        normal = length > 0 ? normal / length : TOWARDS_VIEWER;
+    }
+}
+
+Bounds Mesh::CalculateBounds() const {
+    if (vertices.empty()) return {};
+    Bounds bounds{vertices.front(), vertices.front()};
+    for (const Vec3& vertex : vertices) bounds = {glm::min(bounds.min, vertex), glm::max(bounds.max, vertex)};
+    return bounds;
+}
+
+}  // namespace quelmora
