@@ -26,7 +26,8 @@ void Read(const Json& json, CreateElementProto& proto) {
     ReadElement(json, proto);
     proto.color = ReadColor(json.at("color"));
     for (const Json& step : json.value("ingredientActions", Json::array())) {
-        proto.ingredientActions.push_back({step.at("ingredient"), step.value("time", 1.0f), step.value("trigger", false)});
+        proto.ingredientActions.push_back(
+            {step.at("ingredient"), step.value("time", 1.0f), step.value("trigger", false)});
     }
 }
 

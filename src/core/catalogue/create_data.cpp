@@ -75,7 +75,8 @@ void CreateData::CompleteRecipe(CreateElementProto& proto) const {
             Log::Error("Unknown Ingredient {} in proto {}", action.ingredient, proto.name);
         }
     }
-    if (std::ranges::none_of(actions, &IngredientAction::trigger)) Log::Error("No Trigger Action in proto {}", proto.name);
+    if (std::ranges::none_of(actions, &IngredientAction::trigger))
+        Log::Error("No Trigger Action in proto {}", proto.name);
     actions.push_back({.ingredient = "Stir", .time = 2});
 }
 
@@ -86,7 +87,8 @@ void CreateData::AddCanister(CreateElementCanister& jar) {
         Log::Error("Canister ID is longer than 4 caharacters: {}", jar.id);
     } else {
         AddElement(jar, allCanisters, "CreateElementCanister");
-        if (!canisterIdToName.emplace(jar.id, jar.name).second) throw std::invalid_argument("Duplicate canister ID: " + jar.id);
+        if (!canisterIdToName.emplace(jar.id, jar.name).second)
+            throw std::invalid_argument("Duplicate canister ID: " + jar.id);
     }
 }
 
@@ -94,7 +96,8 @@ void CreateData::AddCanister(CreateElementCanister& jar) {
 void CreateData::CheckPrices() const {
     for (const CreateElement* element : elements) {
         if (element->cost == 0 || maxCost % element->cost == 0) continue;
-        Log::Info("Element {} has price ({}) that isn't a divider of maximal cost ({})", element->name, element->cost, maxCost);
+        Log::Info("Element {} has price ({}) that isn't a divider of maximal cost ({})", element->name, element->cost,
+                  maxCost);
     }
 }
 
@@ -112,7 +115,8 @@ std::vector<std::string> CreateData::GetCanisterIDs() const {
 }
 
 bool CreateData::IsValid(const SlimeRecipeData& recipe) const {
-    const bool isWhole = recipe.decoColors.size() == recipe.decos.size() && recipe.decoColorsReal.size() == recipe.decos.size();
+    const bool isWhole =
+        recipe.decoColors.size() == recipe.decos.size() && recipe.decoColorsReal.size() == recipe.decos.size();
     return isWhole && allProtos.Find(recipe.proto) && allProtoColors.Find(recipe.color) &&
            std::ranges::all_of(recipe.decos, [this](const std::string& deco) { return allDecos.Find(deco); });
 }
@@ -148,7 +152,8 @@ CreateElement* CreateData::RandomAlbumUnlock(std::initializer_list<ElemType> typ
         return nullptr;
     }
     chosen->AlbumUnlock();
-    if (Device().isDeveloper) Log::Info("Randomized: {} / Weight: {} / Cost: {}", chosen->name, chosen->Weight(), chosen->cost);
+    if (Device().isDeveloper)
+        Log::Info("Randomized: {} / Weight: {} / Cost: {}", chosen->name, chosen->Weight(), chosen->cost);
     return chosen;
 }
 

@@ -29,7 +29,9 @@ int CreateElement::Weight() const {
 
 std::string CreateElement::AlbumUnlockKey() const { return fmt::format("AlbumUnlock.{}.{}", ToString(type), name); }
 
-bool CreateElement::IsLockedInAlbum() const { return !IsNone() && cost != 0 && Settings().GetInt(AlbumUnlockKey()) == 0; }
+bool CreateElement::IsLockedInAlbum() const {
+    return !IsNone() && cost != 0 && Settings().GetInt(AlbumUnlockKey()) == 0;
+}
 
 bool CreateElement::AlbumUnlock() {
     if (!IsLockedInAlbum()) return false;

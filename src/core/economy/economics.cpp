@@ -66,7 +66,8 @@ void Economics::RewardCredits() {
 
 void Economics::AddCredits(int count, std::string_view type, bool showAnimation) {
     if (count == 0) return;
-    AnalyticsEvent("Credits", {{"isCredit", count > 0}, {"amount", count}, {"total", credits}, {"type", std::string(type)}},
+    AnalyticsEvent("Credits",
+                   {{"isCredit", count > 0}, {"amount", count}, {"total", credits}, {"type", std::string(type)}},
                    count);
     Settings().AddInt(COINS_KEY, count);
     if (showAnimation) creditsPopped.Emit();
@@ -79,7 +80,8 @@ void Economics::CalculateCredits(float totalSlimeVelocity, bool isFingerOnSlime)
     if (isMoving) {
         slimeMoveTime += DeltaTime();
         subCredit += DeltaTime();
-        for (; subCredit > creditsMovementSeconds; subCredit -= creditsMovementSeconds) AddCredits(creditsMovement, "move");
+        for (; subCredit > creditsMovementSeconds; subCredit -= creditsMovementSeconds)
+            AddCredits(creditsMovement, "move");
     }
     earning.Emit(isMoving);
 }

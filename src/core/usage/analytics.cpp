@@ -12,7 +12,8 @@ constexpr std::size_t MOST_PARAMETERS = 10;
 
 int DaysSinceFirstRun() {
     if (!Installation::Exists()) return 0;
-    return static_cast<int>(std::chrono::floor<std::chrono::days>(Installation::Instance().TimeSinceFirstRun()).count());
+    return static_cast<int>(
+        std::chrono::floor<std::chrono::days>(Installation::Instance().TimeSinceFirstRun()).count());
 }
 
 std::string ValueText(const EventValue& value) {
@@ -44,7 +45,8 @@ std::string GetEventCountKey(std::string_view name) { return fmt::format("ACTR-{
 
 std::string AnalyticsDictToStr(const EventData& eventData) {
     std::string text;
-    for (const auto& [key, value] : eventData) text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", key, ValueText(value));
+    for (const auto& [key, value] : eventData)
+        text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", key, ValueText(value));
     return text;
 }
 
