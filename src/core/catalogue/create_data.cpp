@@ -115,10 +115,10 @@ std::vector<std::string> CreateData::GetCanisterIDs() const {
 }
 
 bool CreateData::IsValid(const SlimeRecipeData& recipe) const {
-    const bool isWhole =
-        recipe.decoColors.size() == recipe.decos.size() && recipe.decoColorsReal.size() == recipe.decos.size();
+    const auto isAsLongAsDecos = [&](const auto& list) { return list && list->size() == recipe.decos->size(); };
+    const bool isWhole = recipe.decos && isAsLongAsDecos(recipe.decoColors) && isAsLongAsDecos(recipe.decoColorsReal);
     return isWhole && allProtos.Find(recipe.proto) && allProtoColors.Find(recipe.color) &&
-           std::ranges::all_of(recipe.decos, [this](const std::string& deco) { return allDecos.Find(deco); });
+           std::ranges::all_of(*recipe.decos, [this](const std::string& deco) { return allDecos.Find(deco); });
 }
 
 int CreateData::GetTotalCost() const {
