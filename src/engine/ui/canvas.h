@@ -6,6 +6,8 @@
 
 namespace quelmora {
 
+class CanvasSystem;
+
 /// The root of an interface. It covers its camera's view, scaled so that `referenceSize` just fits inside,
 /// and draws the graphics of its subtree in tree order. Its object gets a `UiRect`.
 class Canvas : public Overlay {
@@ -13,13 +15,28 @@ public:
     Canvas(Camera& camera, Vec2 referenceSize);
     ~Canvas() override;
 
+    /// Oldest first.
+    static std::vector<Canvas*> AllRunning();
+
+    /// For the main loop, each frame, whether it draws or not.
+    static void UpdateAllLayouts();
+
     /// Fits the canvas to its camera and arranges its subtree now.
     void UpdateLayout();
 
-    Camera& GetCamera() const;
+    Camera& GetCamera() const { return *camera; }
     float UnitsPerPixel() const;
 
     void Draw(const View& view) override;
+
+private:
+    void OnAttach() override { FitToCamera(); }
+
+    void FitToCamera();
+
+    Handle<Camera> camera;
+    Vec2 referenceSize;
+    std::shared_ptr<CanvasSystem> system;
 };
 
 }  // namespace quelmora

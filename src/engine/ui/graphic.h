@@ -5,10 +5,16 @@
 
 namespace quelmora {
 
+struct PaintContext;
+struct UiMesh;
+
 /// What fills a `UiRect`.
 class Graphic : public Component {
 public:
     void SetAlpha(float alpha) { color.a = alpha; }
+
+    /// Adds its triangles to an empty mesh.
+    virtual void Paint(const PaintContext& /*context*/, UiMesh& /*mesh*/) {}
 
     Color color = WHITE;
 

@@ -1,0 +1,104 @@
+#include "engine/ui/draw/tree_painter.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/draw/paint_context.h"
+#include "engine/ui/draw_effect.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+
+namespace quelmora {
+
+namespace {
+
+constexpr float FAINTEST_ALPHA = 0.5f / 255;
+constexpr Color DULL_DARK = Color::Rgb(0x655C70);
+constexpr Color DULL_LIGHT = Color::Rgb(0xF1EDF5);
+constexpr float SMALLEST_SCALE = 1e-4f;
+
+/// How far beyond its rectangle a graphic may paint: a shadow, an outline, the tail of a letter.
+constexpr float OVERHANG = 48;
+
+Mat4 ClipToPixels(glm::ivec2 pixelSize) {
+    const Vec2 half = Vec2(pixelSize) / 2.0f;
+    Mat4 matrix{1};
+    matrix[0].x = matrix[3].x = half.x;
+    matrix[1].y = matrix[3].y = half.y;
+    return matrix;
+}
+
+void Dull(UiMesh& mesh, float dullness) {
+    for (UiVertex& vertex : mesh.vertices) {
+        const Color color = ToColor(vertex.color);
+        const Color grey = Lerp(DULL_DARK, DULL_LIGHT, (color.r + color.g + color.b) / 3);
+        vertex.color = ToColor32(Lerp(color, grey.WithAlpha(color.a), dullness));
+    }
+}
+
+class TreePainter {
+public:
+    void Paint(const Object& object, PaintContext context) {
+        if (const auto* group = object.Find<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
+        if (const auto* effect = object.Find<DrawEffect>()) {
+            context.toPixels[0] *= effect->stretch.x;
+            context.toPixels[1] *= effect->stretch.y;
+            context.dullness = std::max(context.dullness, effect->dullness);
+        }
+        const Vec2 scale = context.Scale();
+        if (context.alpha < FAINTEST_ALPHA || !(scale.x > SMALLEST_SCALE && scale.y > SMALLEST_SCALE)) return;
+
+        if (const auto* rect = object.Find<UiRect>()) {
+            context.rect = rect->LocalRect();
+            if (const auto* clip = object.Find<ClipRect>(); clip && clip->IsEnabled()) {
+                const Rect window = context.BoundsOf(context.rect);
+                if (!Overlap(window, context.clip)) return;
+                context.clip = Intersection(window, context.clip);
+            }
+            PaintGraphics(object, context);
+        }
+        PaintChildren(object, context);
+    }
+
+    DrawList list;
+
+private:
+    void PaintChildren(const Object& object, PaintContext context) {
+        const Mat4 parentToPixels = context.toPixels;
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const Object& child = object.ChildAt(i);
+            if (!child.IsActive()) continue;
+            context.toPixels = parentToPixels * child.LocalMatrix();
+            Paint(child, context);
+        }
+    }
+
+    void PaintGraphics(const Object& object, const PaintContext& context) {
+        const Rect& rect = context.rect;
+        if (!(rect.Size().x > 0 && rect.Size().y > 0)) return;
+        if (!Overlap(context.BoundsOf({rect.min - OVERHANG, rect.max + OVERHANG}), context.clip)) return;
+
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->IsEnabled() || graphic->color.a * context.alpha < FAINTEST_ALPHA) continue;
+            mesh.Clear();
+            graphic->Paint(context, mesh);
+            if (context.dullness > 0) Dull(mesh, context.dullness);
+            list.Add(mesh, context.clip);
+        }
+    }
+
+    UiMesh mesh;
+};
+
+}  // namespace
+
+DrawList PaintTree(const Object& canvas, const View& view) {
+    PaintContext context{.toPixels = ClipToPixels(view.pixelSize) * view.worldToClip * canvas.WorldMatrix(),
+                         .clip = {{0, 0}, view.pixelSize}};
+    context.restingScale = context.Scale().y;
+
+    TreePainter painter;
+    painter.Paint(canvas, context);
+    return std::move(painter.list);
+}
+
+}  // namespace quelmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/vectors.h"
+#include "platform/support/bytes.h"
+
+namespace quelmora {
+
+/// How much of each pixel a glyph covers, row by row from the top.
+struct GlyphBitmap {
+    glm::ivec2 size{};
+    glm::ivec2 corner{};  ///< the lower left one, from the pen
+    Bytes coverage;
+};
+
+/// Typefaces in order of preference: a character comes from the first that has it.
+class Font {
+public:
+    /// Throws if a file is no typeface.
+    explicit Font(std::vector<Bytes> files);
+    ~Font();
+
+    /// The game's own, from the packaged folder.
+    static std::unique_ptr<Font> LoadPackaged();
+
+    /// How far the character moves the pen, as a fraction of the font size.
+    float Advance(char32_t code);
+
+    /// All in pixels: `swell` thickens every stroke on each side, and `shift` moves the glyph to the right.
+    GlyphBitmap Rasterise(char32_t code, float size, float swell, float shift);
+
+private:
+    struct Faces;
+
+    std::unique_ptr<Faces> faces;
+    std::unordered_map<char32_t, float> advances;
+};
+
+}  // namespace quelmora

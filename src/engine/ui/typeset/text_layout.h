@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/typeset/styled_text.h"
+
+namespace quelmora {
+
+class Font;
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextBox {
+    Vec2 size{};
+    TextAlign align = TextAlign::Center;
+    bool wraps = true;
+
+    bool operator==(const TextBox&) const = default;
+};
+
+struct PlacedGlyph {
+    char32_t code;
+    TextStyle style;  ///< with the size that it has shrunk to
+    Vec2 pen;         ///< from the centre of the box
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;  ///< line by line from the top, each from left to right
+    Vec2 size{};
+};
+
+/// Wraps the text at spaces, shrinks it until it fits the box and centres it in the box's height.
+/// What doesn't fit even at the smallest size is cut off with an ellipsis.
+TextLayout LayOutText(const StyledText& text, const TextBox& box, Font& font);
+
+}  // namespace quelmora
