@@ -10,6 +10,9 @@ void PlanCopies(Plan& plan);
 /// Vector art as pictures.
 void PlanArt(Plan& plan);
 
+/// Sound clips, synthesised from their recipes.
+void PlanSounds(Plan& plan);
+
 struct Step {
     const char* folder;  ///< under tools/bake: a change to the code in it runs the step's jobs again
     void (*plan)(Plan&);
@@ -18,6 +21,7 @@ struct Step {
 inline constexpr Step STEPS[] = {
     {"copies", PlanCopies},
     {"art", PlanArt},
+    {"sounds", PlanSounds},
 };
 
 }  // namespace quelmora
