@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/particles/particle_painters.h"
+#include "engine/render/renderer.h"
 #include "support/engine_fixture.h"
 
 namespace quelmora {
@@ -60,6 +62,29 @@ TEST_F(ParticleEffectTest, ALoopEmitsAtItsRateUntilStopped) {
     effect.Stop();
     RunSeconds(1);
     EXPECT_EQ(effect.Sprites().size(), 25);
+}
+
+TEST_F(ParticleEffectTest, IsDrawnInTheWorldAndInTheInterface) {
+    const auto addPuff = [](Object& emitter, Color color, float size) {
+        auto& effect = emitter.Add<ParticleEffect>();
+        effect.burst.count = 1;
+        effect.size = {size, size};
+        effect.startColor = color;
+        effect.Play();
+    };
+    Root().AddChild("MainCamera").Add<Camera>(1.0f, LayerMask{Layer::Default}).background = BLACK;
+    Root().DeepChild("MainCamera").localPosition.z = -20;
+    Object& inWorld = Root().AddChild("InWorld");
+    inWorld.Add<WorldParticles>();
+    addPuff(inWorld, {1, 0, 0}, 1);
+    Object& inInterface = AddCanvas().AddChild("InInterface");
+    inInterface.Add<UiParticles>();
+    addPuff(inInterface, {0, 1, 0}, 20);
+    RunSeconds(0.3);
+
+    const Pixels screen = Renderer::Instance().CaptureScreen();
+    EXPECT_EQ(screen.At(screen.width / 2, screen.height / 2), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(screen.At(screen.width / 2 + 20, screen.height / 2), (Color32{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ Quat EulerRotation(Vec3 degrees) {
            glm::angleAxis(radians.z, Vec3(0, 0, 1));
 }
 
+Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+
 Quat LookRotation(Vec3 forward) { return glm::quatLookAtLH(glm::normalize(forward), Vec3(0, 1, 0)); }
 
 }  // namespace quelmora

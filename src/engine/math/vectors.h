@@ -31,6 +31,9 @@ Quat Slerp(const Quat& from, const Quat& to, float t);
 /// Turns about z, then x, then y; in degrees.
 Quat EulerRotation(Vec3 degrees);
 
+/// The unit vector that many degrees counter-clockwise from the right.
+Vec2 Heading(float degrees);
+
 /// Turns +z to `forward`, keeping +y up.
 Quat LookRotation(Vec3 forward);
 

@@ -1,7 +1,6 @@
 #include "engine/particles/particle_effect.h"
 
 #include <cmath>
-#include <glm/trigonometric.hpp>
 
 #include "engine/math/easing.h"
 #include "engine/math/random.h"
@@ -18,8 +17,6 @@ constexpr float GROW_IN = 0.12f;
 constexpr float FADE_OUT = 0.35f;
 
 float Draw(Spread spread) { return Random::Range(spread.min, spread.max); }
-
-Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
 }  // namespace
 

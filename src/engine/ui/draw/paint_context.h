@@ -6,8 +6,13 @@
 
 namespace quelmora {
 
+struct View;
+
 /// Where and how strongly a graphic is to be painted.
 struct PaintContext {
+    /// At full strength, and clipped only by the edges of the view.
+    static PaintContext For(const Mat4& toWorld, const View& view);
+
     Vec2 ToPixels(Vec2 point) const {
         return Vec2(toPixels[3]) + Vec2(toPixels[0]) * point.x + Vec2(toPixels[1]) * point.y;
     }

@@ -18,14 +18,6 @@ constexpr float SMALLEST_SCALE = 1e-4f;
 /// How far beyond its rectangle a graphic may paint: a shadow, an outline, the tail of a letter.
 constexpr float OVERHANG = 48;
 
-Mat4 ClipToPixels(glm::ivec2 pixelSize) {
-    const Vec2 half = Vec2(pixelSize) / 2.0f;
-    Mat4 matrix{1};
-    matrix[0].x = matrix[3].x = half.x;
-    matrix[1].y = matrix[3].y = half.y;
-    return matrix;
-}
-
 void Dull(UiMesh& mesh, float dullness) {
     for (UiVertex& vertex : mesh.vertices) {
         const Color color = ToColor(vertex.color);
@@ -92,12 +84,8 @@ private:
 }  // namespace
 
 DrawList PaintTree(const Object& canvas, const View& view) {
-    PaintContext context{.toPixels = ClipToPixels(view.pixelSize) * view.worldToClip * canvas.WorldMatrix(),
-                         .clip = {{0, 0}, view.pixelSize}};
-    context.restingScale = context.Scale().y;
-
     TreePainter painter;
-    painter.Paint(canvas, context);
+    painter.Paint(canvas, PaintContext::For(canvas.WorldMatrix(), view));
     return std::move(painter.list);
 }
 
