@@ -11,6 +11,8 @@
 
 namespace quelmora {
 
+constexpr int MAX_USER_TEXTURE_SIDE = 2048;
+
 /// A packaged material's name and what was changed on it.
 struct MaterialData {
     /// A null material gives a record without a name.

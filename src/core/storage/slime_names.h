@@ -41,6 +41,9 @@ std::string DecodeSlimeLabel(std::string_view encodedLabel);
 /// URL-safe Base64, of 1 to 64 characters.
 bool IsValidUuid(std::string_view uuid);
 
+/// Throws `SerializationException` unless it is valid.
+void RequireValidUuid(std::string_view uuid);
+
 /// The id itself when it is 1 to 4 letters or digits, else `DEFAULT_CANISTER`.
 std::string SafeCanisterId(std::string_view canisterID);
 

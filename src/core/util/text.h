@@ -20,7 +20,10 @@ struct FormatException : std::runtime_error {
 
 namespace GameUtils {
 
+constexpr std::string_view BLANKS = " \t\n\v\f\r";
+
 std::string_view Trim(std::string_view text);
+std::string Replaced(std::string text, char from, char to);
 
 /// Keeps empty parts, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
@@ -35,6 +38,10 @@ std::string ClearNewlines(std::string_view text);
 
 /// Drops a suffix such as " (Instance)".
 std::string CleanObjName(std::string_view name);
+
+constexpr bool IsAsciiAlphaNum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 /// Not empty, and nothing but letters and numbers, of any script.
 bool IsAlphaNum(std::string_view text);

@@ -1,0 +1,82 @@
+#include "core/storage/slime_names.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <openssl/sha.h>
+
+#include "core/record/serialization_exception.h"
+#include "core/storage/slime_file.h"
+#include "core/util/encoding.h"
+#include "engine/math/random.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace quelmora {
+
+namespace SlimeStorage {
+namespace {
+
+constexpr std::chrono::sys_days SORT_EPOCH = std::chrono::year{2100} / 1 / 1;
+constexpr std::size_t MAX_UUID_LENGTH = 64;
+constexpr std::size_t MAX_CANISTER_ID_LENGTH = 4;
+
+/// File systems allow 255 bytes. The rest is for the ending, and for the suffix of a file that is being written.
+constexpr std::size_t MAX_NAME_BYTES = 235;
+
+}  // namespace
+
+bool IsSlimeInternal(std::string_view name) { return name.starts_with("__") && !name.starts_with(USER_SLIME_PREFIX); }
+
+std::string GetSortableFilename(std::string_view prefix, std::string_view suffix) {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(SORT_EPOCH - Device().clock->UtcNow());
+    return fmt::format("{}{}{}", prefix, left.count(), suffix);
+}
+
+std::string CreateUserFname(std::string_view uuid, bool isLocal, bool isQuest, std::string_view label,
+                            std::string_view canisterID, std::string_view namePrefix) {
+    RequireValidUuid(uuid);
+    const std::string fields = fmt::format("${}${}${:d}${:d}${}@", VerToStr(CURRENT_DATA_VERSION, '-'), uuid, isLocal,
+                                           isQuest, SafeCanisterId(canisterID));
+    const std::string name = GetSortableFilename(fmt::format("{}{}", USER_SLIME_PREFIX, namePrefix), fields);
+
+    const std::size_t roomForBase64 = MAX_NAME_BYTES - std::min(name.size(), MAX_NAME_BYTES);
+    return name + GameUtils::Base64NoSlashEncode(GameUtils::ShortenUtf8(label, roomForBase64 / 4 * 3));
+}
+
+std::string DecodeSlimeLabel(std::string_view encodedLabel) {
+    try {
+        const bool isPlain = encodedLabel.find('/') != std::string_view::npos;
+        return isPlain ? GameUtils::Base64Decode(encodedLabel) : GameUtils::Base64NoSlashDecode(encodedLabel);
+    } catch (const FormatException&) {
+        Log::Warning("Invalid label format: {}", encodedLabel);
+        return {};
+    }
+}
+
+bool IsValidUuid(std::string_view uuid) {
+    const auto isUriSafe = [](char c) { return GameUtils::IsAsciiAlphaNum(c) || c == '-' || c == '_'; };
+    return !uuid.empty() && uuid.size() <= MAX_UUID_LENGTH && std::all_of(uuid.begin(), uuid.end(), isUriSafe);
+}
+
+void RequireValidUuid(std::string_view uuid) {
+    if (!IsValidUuid(uuid)) throw SerializationException("Invalid slime UUID");
+}
+
+std::string SafeCanisterId(std::string_view canisterID) {
+    const bool isValid =
+        GameUtils::CountCharacters(canisterID) <= MAX_CANISTER_ID_LENGTH && GameUtils::IsAlphaNum(canisterID);
+    return std::string(isValid ? canisterID : DEFAULT_CANISTER);
+}
+
+std::string CreateSlimeUUID() { return GameUtils::Base64UriSafeEncode(Random::NewUuid()); }
+
+std::string GetHashStr(std::string_view text) {
+    std::array<std::uint8_t, SHA_DIGEST_LENGTH> digest;
+    SHA1(AsBytes(text).data(), text.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+}  // namespace SlimeStorage
+
+}  // namespace quelmora

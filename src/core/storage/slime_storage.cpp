@@ -1,0 +1,94 @@
+#include "core/storage/slime_storage.h"
+
+#include "core/record/validation.h"
+#include "core/storage/migration.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace quelmora {
+
+GameUtils::FetchResult GameUtils::ReadFromFile(const std::string& path) {
+    try {
+        return {.bytes = Device().files->Read(path)};
+    } catch (const FileError& error) {
+        return {.error = error.what()};
+    }
+}
+
+namespace SlimeStorage {
+namespace {
+
+constexpr DataVersion FIRST_VERSION_WITH_UUID{2, 0, 0};
+
+/// Only the player's own copy can be given an identifier for good.
+void IdentifyLegacySlime(SlimeData& slime, std::string_view name, DataVersion fileVersion) {
+    const std::string path = GetPersistentFname(name);
+    if (!Device().files->Exists(path)) return;
+    if (name.empty()) {
+        throw SerializationException("Can't load legacy slime with no file name: " + VerToStr(fileVersion, '.'));
+    }
+    Log::Info("Updating slime with new UUID: {}", name);
+    slime.slimeUUID = CreateSlimeUUID();
+    SaveSlimeData(path, slime);
+}
+
+}  // namespace
+
+std::string GetPersistentFilePath() { return fmt::format("{}{}", Device().files->PersistentFolder(), SLIME_PATH); }
+
+std::string GetPersistentIconPath() { return fmt::format("{}{}", Device().files->PersistentFolder(), ICON_PATH); }
+
+std::string GetPersistentFname(std::string_view name) {
+    return fmt::format("{}{}{}", GetPersistentFilePath(), name, SLIME_ENDING);
+}
+
+std::string GetAssetFname(std::string_view name) {
+    return fmt::format("{}{}{}{}", Device().files->PackagedFolder(), SLIME_PATH, name, SLIME_ENDING);
+}
+
+std::string GetPersistentIconFname(std::string_view name) {
+    return fmt::format("{}{}{}", GetPersistentIconPath(), name, ICON_ENDING);
+}
+
+std::string GetAssetIconFname(std::string_view name) {
+    return fmt::format("{}{}{}{}", Device().files->PackagedFolder(), ICON_PATH, name, ICON_ENDING);
+}
+
+std::string SolveSlimeFilename(std::string_view name) {
+    const std::string persistent = GetPersistentFname(name);
+    return Device().files->Exists(persistent) ? persistent : GetAssetFname(name);
+}
+
+SlimeData GetSlimeData(std::string_view name) {
+    const std::string path = SolveSlimeFilename(name);
+    Log::Info("Loading slime data from: {}", path);
+    return CreateSlimeDataFromBytes(GameUtils::ReadFromFile(path).bytes, name);
+}
+
+SlimeData CreateSlimeDataFromBytes(ByteView file, std::string_view name) {
+    try {
+        SlimeData slime = DecodeSlimeFile(file);
+        Migrate(slime);
+        Validate(slime);
+
+        const DataVersion fileVersion = GetDataVersion(file);
+        if (fileVersion < FIRST_VERSION_WITH_UUID && slime.slimeUUID.empty())
+            IdentifyLegacySlime(slime, name, fileVersion);
+        if (slime.IsBeforeVersion(2, 3, 0) && !slime.decoData.empty()) slime.decoData.front().decoName = name;
+        return slime;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        throw SerializationException(error.what());
+    }
+}
+
+void SaveSlimeData(const std::string& path, const SlimeData& slime) {
+    if (path.empty()) return Log::Error("Missing file name");
+    const Bytes file = EncodeSlimeFile(slime, Device().config);
+    Device().files->Write(path, file);
+    Log::Info("Cutout '{}' saved (size={} KB)", path, file.size() / 1024);
+}
+
+}  // namespace SlimeStorage
+
+}  // namespace quelmora
