@@ -46,7 +46,7 @@ GlSurface::GlSurface(Kind kind, glm::ivec2 size)
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (kind == Kind::OnScreen) flags |= SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window.reset(SDL_CreateWindow("Quelmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    window.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("OpenGL ES 3.0");
 }

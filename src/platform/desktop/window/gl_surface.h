@@ -12,6 +12,8 @@ class GlSurface {
 public:
     enum class Kind { OnScreen, Offscreen };
 
+    static constexpr const char* TITLE = "Quelmora";
+
     /// A window on the screen starts hidden. Throws a message for the player when there is no display or no GL.
     GlSurface(Kind kind, glm::ivec2 size);
 
