@@ -10,6 +10,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${QUE
 # The sheet must give the same positions however its loops are arranged, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -fno-math-errno)
 
+option(QUELMORA_FUZZ "Instrument for libFuzzer and build the fuzzers" OFF)
+add_compile_options($<$<BOOL:${QUELMORA_FUZZ}>:-fsanitize=fuzzer-no-link>)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

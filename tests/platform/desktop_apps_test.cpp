@@ -41,7 +41,11 @@ struct Desktop : testing::Test {
 };
 
 Notification DueIn(int seconds, int id) {
-    return {.id = id, .title = "-t", .text = "Tolli", .data = {{"type", "energy"}}, .deliverAt = UtcTime(std::chrono::seconds(seconds))};
+    return {.id = id,
+            .title = "-t",
+            .text = "Tolli",
+            .data = {{"type", "energy"}},
+            .deliverAt = UtcTime(std::chrono::seconds(seconds))};
 }
 
 TEST_F(Desktop, TheNotificationScheduleOutlivesTheRun) {
@@ -129,8 +133,9 @@ TEST_F(Desktop, AHandleReachesTheBrowserAsOneEscapedWord) {
 TEST_F(Desktop, SharingSaysWhereThingsWent) {
     std::string clipboard;
     DesktopShareSheet sheet(files, pictures, [&](const std::string& text) {
- clipboard = text;
- return true; });
+        clipboard = text;
+        return true;
+    });
     const auto share = [&](const std::string& file, const std::string& text) {
         ShareResult result;
         sheet.Share({.file = file, .text = text}, [&](const ShareResult& answer) { result = answer; });

@@ -63,7 +63,8 @@ TEST_F(TrackedFingers, TheRightButtonAddsAMirroredOne) {
     fingers.OnMouse({60, 20}, true, true);
     fingers.OnMouse({70, 30}, false, true);
     fingers.OnMouse({70, 30}, false, false);
-    EXPECT_THAT(Touches(), ElementsAre("down 0 10,20", "down 1 90,180", "move 0 20,30", "move 1 80,170", "up 0 20,30", "up 1 80,170"));
+    EXPECT_THAT(Touches(), ElementsAre("down 0 10,20", "down 1 90,180", "move 0 20,30", "move 1 80,170", "up 0 20,30",
+                                       "up 1 80,170"));
 }
 
 TEST_F(TrackedFingers, StayInTheAreaAndReuseFreeNumbers) {

@@ -23,8 +23,9 @@ Permission DesktopGallery::Pick(const std::string& title, const std::string& mim
 
     const std::string patterns = FilePatterns(mimeTypes);
     const auto answer = [this](const ProcessResult& result) { FinishPicking(result.success ? result.output : ""); };
-    hasDialog = dialogs.Start({"zenity", "--file-selection", "--title=" + title, "--file-filter=" + patterns}, answer) ||
-                dialogs.Start({"kdialog", "--title", title, "--getopenfilename", ".", patterns}, answer);
+    hasDialog =
+        dialogs.Start({"zenity", "--file-selection", "--title=" + title, "--file-filter=" + patterns}, answer) ||
+        dialogs.Start({"kdialog", "--title", title, "--getopenfilename", ".", patterns}, answer);
     if (!hasDialog) showHint("Drop a picture on this window");
     return Permission::Granted;
 }

@@ -13,7 +13,8 @@ public:
     /// Shows a line to the player until it is called with an empty one.
     using ShowHint = std::function<void(const std::string&)>;
 
-    DesktopGallery(PictureFolder pictures, ShowHint showHint) : pictures(std::move(pictures)), showHint(std::move(showHint)) {}
+    DesktopGallery(PictureFolder pictures, ShowHint showHint)
+        : pictures(std::move(pictures)), showHint(std::move(showHint)) {}
     ~DesktopGallery() override { dialogs.StopAll(); }
 
     Permission Pick(const std::string& title, const std::string& mimeTypes, Picked picked) override;

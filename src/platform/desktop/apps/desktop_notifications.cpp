@@ -66,8 +66,9 @@ void DesktopNotifications::Show(const Notification& notification) {
     const std::string title = notification.title.empty() ? "Quelmora" : notification.title;
 
     // With an action the tool waits, and prints the action's name when the bubble is clicked.
-    const Command command = {NOTIFIER, "--app-name=Quelmora", "--icon=" + IconFile(notification),
-                             "--action=default=Play", "--", title, notification.text};
+    const Command command = {
+        NOTIFIER, "--app-name=Quelmora", "--icon=" + IconFile(notification), "--action=default=Play", "--",
+        title,    notification.text};
     bubbles.Start(command, [this, id = notification.id](const ProcessResult& result) {
         if (result.output == "default" && Tap(id)) clicked.Emit();
     });

@@ -11,7 +11,8 @@ namespace quelmora {
 class DesktopWallpaper : public Wallpaper {
 public:
     /// `desktop` is the value of XDG_CURRENT_DESKTOP.
-    DesktopWallpaper(PictureFolder pictures, std::string desktop) : pictures(std::move(pictures)), desktop(std::move(desktop)) {}
+    DesktopWallpaper(PictureFolder pictures, std::string desktop)
+        : pictures(std::move(pictures)), desktop(std::move(desktop)) {}
 
     bool IsSupported() const override;
     void Set(ByteView png, std::function<void(bool success)> done) override;

@@ -12,10 +12,12 @@ namespace {
 std::string ToLine(UtcTime time, std::string_view name, const EventData& data) {
     using Json = nlohmann::ordered_json;
     Json parameters = Json::object();
-    for (const auto& entry : data) std::visit([&](const auto& value) { parameters[entry.first] = value; }, entry.second);
+    for (const auto& entry : data)
+        std::visit([&](const auto& value) { parameters[entry.first] = value; }, entry.second);
 
     const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
-    const Json event = {{"time", fmt::format("{:%FT%TZ}", fmt::gmtime(seconds))}, {"event", name}, {"data", parameters}};
+    const Json event = {
+        {"time", fmt::format("{:%FT%TZ}", fmt::gmtime(seconds))}, {"event", name}, {"data", parameters}};
     return event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 

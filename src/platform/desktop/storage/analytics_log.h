@@ -12,7 +12,10 @@ namespace quelmora {
 class AnalyticsLog : public AnalyticsService {
 public:
     AnalyticsLog(const std::filesystem::path& folder, const Clock& clock, std::uintmax_t maxFileSize = 1 << 20)
-        : path(folder / "analytics.jsonl"), oldPath(folder / "analytics.old.jsonl"), clock(clock), maxFileSize(maxFileSize) {}
+        : path(folder / "analytics.jsonl"),
+          oldPath(folder / "analytics.old.jsonl"),
+          clock(clock),
+          maxFileSize(maxFileSize) {}
 
     AnalyticsResult Send(std::string_view name, const EventData& data) override;
 

@@ -1,8 +1,8 @@
 #include "platform/desktop/storage/config_file.h"
 
 #include <map>
-#include <variant>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include <fmt/core.h>
 

@@ -87,7 +87,8 @@ bool CurlNetwork::IsReachable() const {
     return isReachable;
 }
 
-void CurlNetwork::Get(const std::string& url, std::chrono::seconds timeout, std::function<void(const HttpReply&)> done) {
+void CurlNetwork::Get(const std::string& url, std::chrono::seconds timeout,
+                      std::function<void(const HttpReply&)> done) {
     if (!transfers) transfers = std::make_unique<Transfers>();
 
     auto transfer = std::make_unique<Transfer>();

@@ -103,7 +103,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad
-            return fingers.OnTouch(event.tfinger.fingerId, ToPixels({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
+            return fingers.OnTouch(event.tfinger.fingerId, ToPixels({event.tfinger.x, event.tfinger.y}),
+                                   event.type != SDL_FINGERUP);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return HandleKey(event);
         case SDL_DROPFILE:
