@@ -1,0 +1,61 @@
+#include "slime/look/texture_tint.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/util/numbers.h"
+
+namespace quelmora {
+namespace {
+
+std::vector<Hsv> GetPixelHSVs(const Pixels& pixels) {
+    std::vector<Hsv> hsvs(pixels.data.size());
+    std::ranges::transform(pixels.data, hsvs.begin(), [](Color32 texel) { return ToHsv(ToColor(texel)); });
+    return hsvs;
+}
+
+float GetAverageHue(const Pixels& pixels) {
+    std::uint64_t red = 0, green = 0, blue = 0;
+    for (const Color32 texel : pixels.data) {
+        red += texel.r;
+        green += texel.g;
+        blue += texel.b;
+    }
+    // A hue doesn't depend on brightness, so the sums do as well as the means.
+    return ToHsv({static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue)}).h;
+}
+
+}  // namespace
+
+TextureTint::TextureTint(const Pixels& loaded)
+    : defaultHSVs(GetPixelHSVs(loaded)), defaultTextureHue(GetAverageHue(loaded)) {}
+
+void TextureTint::ChangeArrayHueSaturation(Pixels& pixels, float hue, float saturation, float value) const {
+    const std::size_t count = pixels.data.size();
+    if (count != defaultHSVs.size()) {
+        throw std::invalid_argument(
+            fmt::format("pixels array size differs from defaultHSVs ({} != {})", count, defaultHSVs.size()));
+    }
+    const auto side = static_cast<std::size_t>(std::sqrt(count));
+    if (side * side != count) throw std::runtime_error(fmt::format("Invalid texture size: {}", count));
+
+    const float shift = hue == KEEP_HUE ? 0 : GameUtils::Mod(hue - defaultTextureHue, 1.0f);
+    std::ranges::transform(defaultHSVs, pixels.data.begin(), [=](Hsv loaded) {
+        const float turned = loaded.h + shift;
+        return ToColor32(
+            ToColor(Hsv{turned >= 1 ? turned - 1 : turned, Clamp01(loaded.s + saturation), Clamp01(loaded.v + value)}));
+    });
+}
+
+Hsv TintOffsets(Color tint) {
+    const Hsv hsv = ToHsv(tint);
+    return {hsv.h, 2 * hsv.s - 1, 2 * hsv.v - 1};
+}
+
+Color ConvertSlimeTextureHSVToColor(float hue, float saturation, float value) {
+    return ToColor(Hsv{hue, (saturation + 1) / 2, (value + 1) / 2});
+}
+
+}  // namespace quelmora
