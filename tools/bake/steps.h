@@ -13,6 +13,9 @@ void PlanArt(Plan& plan);
 /// Sound clips, synthesised from their recipes.
 void PlanSounds(Plan& plan);
 
+/// The slimes' colour, surface and inclusion maps, from their recipes.
+void PlanTextures(Plan& plan);
+
 struct Step {
     const char* folder;  ///< under tools/bake: a change to the code in it runs the step's jobs again
     void (*plan)(Plan&);
@@ -22,6 +25,7 @@ inline constexpr Step STEPS[] = {
     {"copies", PlanCopies},
     {"art", PlanArt},
     {"sounds", PlanSounds},
+    {"textures", PlanTextures},
 };
 
 }  // namespace quelmora

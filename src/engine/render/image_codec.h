@@ -20,7 +20,10 @@ Pixels DecodeImage(ByteView file, int largestSide = 4096);
 
 enum class Alpha { Keep, Drop };
 
-Bytes EncodePng(const Pixels& pixels, Alpha alpha = Alpha::Keep);
+/// A quickly packed file is larger, and also quicker to decode.
+enum class Packing { Small, Quick };
+
+Bytes EncodePng(const Pixels& pixels, Alpha alpha = Alpha::Keep, Packing packing = Packing::Small);
 Bytes EncodeJpeg(const Pixels& pixels, int quality = 75);
 
 }  // namespace quelmora

@@ -74,6 +74,7 @@ int MeshPass::Draw(const Drawables& drawables, const View& view, LayerMask layer
         program->Set("uWorldToClip", view.worldToClip);
         program->Set("uPixelsPerUnit", view.pixelsPerUnit);
         program->Set("uAmbient", ToVector(ambientLight));
+        program->Set("uOrigin", Vec3(group.members.front()->localToWorld[3]));
         BindLight(*program, drawables.lights, group.layer);
         BindMaterial(*program, *group.material);
 

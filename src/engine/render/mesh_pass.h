@@ -13,6 +13,7 @@ namespace quelmora {
 /// - `_Name`: the material's float, colour (vec4) or texture; a missing texture is white, a missing "_BumpMap" flat.
 ///   A float named like a keyword is 1 while that is on, so that switching one never compiles a shader.
 /// - `vec4 uTiling` (scale, offset), `mat4 uWorldToClip`, `float uPixelsPerUnit`, `vec4 uAmbient`.
+/// - `vec3 uOrigin`: where the first object of the draw call stands.
 /// - `vec4 uLight`, `vec4 uLightColor`: the first light on the object's layer, which from the point p lies in the
 ///   direction `uLight.xyz - p * uLight.w`.
 class MeshPass {

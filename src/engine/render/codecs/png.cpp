@@ -50,12 +50,13 @@ Pixels DecodePng(ByteView file) {
     return pixels;
 }
 
-Bytes EncodePng(const Pixels& pixels, Alpha alpha) {
+Bytes EncodePng(const Pixels& pixels, Alpha alpha, Packing packing) {
     if (pixels.data.empty()) throw ImageError("An empty picture can't be encoded");
     PngImage image;
     image.width = pixels.width;
     image.height = pixels.height;
     image.format = alpha == Alpha::Keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    if (packing == Packing::Quick) image.flags |= PNG_IMAGE_FLAG_FAST;
 
     const Bytes opaque = alpha == Alpha::Keep ? Bytes() : WithoutAlpha(pixels);
     const void* rows = alpha == Alpha::Keep ? static_cast<const void*>(pixels.data.data()) : opaque.data();

@@ -1,0 +1,57 @@
+// Every slime is this one shader, because compiling another would stall the change of slime.
+#include "slime_lighting.glsl"
+
+uniform sampler2D _MainTex;
+uniform sampler2D _DetailAlbedoMap;  // the inclusions
+uniform float _DETAIL_MULX2;
+uniform float _Metallic;
+uniform float _Iridescence;
+uniform float _HeatShift;  // how far the hue turns where fingers have been
+uniform float _EMISSION;
+uniform vec4 _EmissionColor;
+
+const float INCLUSION_TILING = 2.0;
+
+// From 0 up to 1 and back in each unit.
+vec3 Wave(vec3 phase) {
+    vec3 saw = abs(fract(phase) * 2.0 - 1.0);
+    return saw * saw * (3.0 - 2.0 * saw);
+}
+
+vec3 Warmed(vec3 albedo) {
+    float heat = _HeatShift * smoothstep(0.1, 1.3, max(vStrain.x, 0.0) + vStrain.y * 0.9);
+    vec3 turned = mix(albedo, albedo.brg, Saturate(heat * 2.0));
+    return mix(turned, vec3(1.0, 0.92, 0.35), Saturate(heat * 2.0 - 1.0) * 0.8);
+}
+
+// Metal has no body colour: it mirrors the light and dark bands of the room in its own.
+vec3 Mirrored(vec3 albedo, Surface surface) {
+    float band = Wave(vec3(surface.bearing.x * 1.7 + surface.bearing.y * surface.bearing.y * 1.3 + 0.72)).x;
+    float light = band * 0.85 + surface.bearing.x * 0.45 + surface.ridge * 0.25 - surface.dent * 0.15;
+    return mix(albedo * albedo * 0.3, albedo * 1.1, Saturate(light * 1.45 + 0.08)) + Saturate(light - 0.68) * 0.8;
+}
+
+vec3 ThinFilm(vec3 color, Surface surface) {
+    float phase = surface.bearing.x * 1.1 + surface.bearing.y * 0.7 + surface.height * 1.2 + vStrain.y * 0.3 + vLight.y * 6.0;
+    vec3 spectrum = Wave(phase + vec3(0.0, 0.33, 0.67));
+    return mix(color, color * 0.55 + spectrum * (0.25 + 0.4 * dot(color, vec3(0.33))), _Iridescence);
+}
+
+void main() {
+    Surface surface = SurfaceAt(vUv.zw);
+
+    // What lies inside a clear slime is seen through its folds as through lenses.
+    vec2 lens = surface.tilt * _Translucency;
+    vec3 albedo = Warmed(min(texture(_MainTex, vUv.xy - lens * 0.05).rgb * _Color.rgb, 1.0));
+    vec4 inclusion = mix(vec4(0.5, 0.0, 0.0, 0.0), texture(_DetailAlbedoMap, (vUv.zw - lens * 0.005) * INCLUSION_TILING), _DETAIL_MULX2);
+    albedo = min(mix(albedo, albedo * albedo, Saturate(1.0 - 2.0 * inclusion.r)) * (0.5 + inclusion.r), 1.0);
+    albedo = mix(albedo, vec3(1.0), inclusion.g);
+
+    vec3 color = mix(LightBody(albedo, surface), Mirrored(albedo, surface), _Metallic);
+    color = ThinFilm(color, surface) + _EMISSION * _EmissionColor.rgb * Saturate(0.4 + surface.ridge + surface.dent);
+
+    float glint = Saturate(1.0 - 9.0 * abs(fract(inclusion.a + surface.bearing.x + vStrain.y * 0.5) - 0.5));
+    color += inclusion.b * glint * 0.9;
+
+    fragment = vec4(AddReflections(min(color, 1.0), surface), _Color.a);
+}

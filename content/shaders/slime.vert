@@ -1,0 +1,27 @@
+#include "mesh_inputs.glsl"
+
+uniform vec3 uOrigin;
+uniform vec4 uLight;
+
+out vec4 vUv;      // xy: as the sheet gives it, which refraction holds still; zw: carried along by the slime
+out vec3 vNormal;  // z points at the viewer
+out vec2 vLight;   // the normal's tilt at which the light is mirrored
+out vec2 vStrain;  // x: how deep the sheet is pressed in; y: how far it is dragged
+
+const int SHEET_COLUMNS = 41;
+const float SHEET_WIDTH = 10.0;
+
+// The lamp hangs near enough for its reflection to wander across the sheet.
+const float LAMP_NEARNESS = 0.014;
+
+void main() {
+    vec2 rest = vec2(gl_VertexID % SHEET_COLUMNS, gl_VertexID / SHEET_COLUMNS) / float(SHEET_COLUMNS - 1);
+    vec3 local = aPosition - uOrigin;
+    vec3 toLight = normalize(uLight.xyz - aPosition * uLight.w);
+
+    vUv = vec4(Tiled(aUv), Tiled(rest));
+    vNormal = vec3(aNormal.xy, abs(aNormal.z));
+    vLight = normalize(toLight.xy + vec2(-0.001, 0.001)) * 0.37 - local.xy * LAMP_NEARNESS;
+    vStrain = vec2(local.z, distance(local.xy, (rest - 0.5) * SHEET_WIDTH));
+    gl_Position = uWorldToClip * vec4(aPosition, 1.0);
+}

@@ -1,0 +1,72 @@
+// The studio that every layer on the sheet is lit in: a soft box, a strip light opposite it and a pale ceiling.
+// Colours are lit as they are stored, without gamma: squaring one gives the richer shade of light that went through it.
+
+uniform vec4 _Color;
+uniform sampler2D _BumpMap;
+uniform float _BumpScale;
+uniform float _Glossiness;    // 0 is chalk, 1 is wet
+uniform float _Translucency;  // how much light passes through a fold and leaves by its far side
+uniform vec4 uAmbient;
+uniform vec4 uLightColor;
+
+in vec4 vUv;
+in vec3 vNormal;
+in vec2 vLight;
+in vec2 vStrain;
+out vec4 fragment;
+
+struct Surface {
+    vec2 tilt;     // the normal's x and y
+    vec2 bearing;  // the tilt towards the light, and across it
+    float ridge;   // below zero in a crease
+    float height;
+    float dent;    // from 0 to 1
+};
+
+float Saturate(float value) { return clamp(value, 0.0, 1.0); }
+
+Surface SurfaceAt(vec2 uv) {
+    vec4 map = (texture(_BumpMap, uv) * 2.0 - 1.0) * _BumpScale;
+    Surface surface;
+    surface.dent = smoothstep(0.1, 1.5, vStrain.x);
+
+    // A finger irons out the folds under it.
+    map *= 1.0 - 0.7 * surface.dent;
+    surface.tilt = normalize(vec3(vNormal.xy * 0.8 + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
+    vec2 towards = normalize(vLight);
+    surface.bearing = vec2(dot(surface.tilt, towards), dot(surface.tilt, vec2(towards.y, -towards.x)));
+    surface.ridge = map.z;
+    surface.height = map.w;
+    return surface;
+}
+
+vec3 LightBody(vec3 albedo, Surface surface) {
+    float facing = surface.bearing.x;
+    float steepness = dot(surface.tilt, surface.tilt);
+    float opaque = 0.95 * facing - 0.45 * steepness + 0.5 * surface.ridge + 0.2 * surface.height - 0.42 * surface.dent;
+    float clear = -0.75 * facing - 0.6 * steepness + 0.55 * surface.ridge - 0.45 * surface.height + 0.35 * surface.dent;
+    float light = mix(opaque, clear, _Translucency);
+
+    vec3 shadow = albedo * (albedo * 0.62 + 0.08) * (0.5 + uAmbient.rgb);
+    vec3 glow = albedo * (2.0 - albedo) * 0.9 + 0.12;
+    return mix(albedo, light < 0.0 ? shadow : glow * uLightColor.rgb, min(abs(light) * 1.35, 1.15));
+}
+
+// How much of a lamp shows, at `offset` from its middle.
+float Lamp(vec2 offset, vec2 size, float blur) {
+    vec2 square = offset * offset / (size * size);
+    return smoothstep(1.0 + blur, 1.0 - blur, sqrt(square.x + square.y * square.y));
+}
+
+vec3 AddReflections(vec3 color, Surface surface) {
+    float blur = mix(2.2, 0.22, _Glossiness);
+    vec2 fromBox = surface.bearing - vec2(length(vLight), 0.0);
+    float box = Lamp(fromBox, vec2(0.075, 0.17), blur) * (0.78 + 2.2 * fromBox.x);
+    float halo = Saturate(1.0 - dot(fromBox, fromBox) * 7.0);
+    float strip = Lamp(surface.bearing + vec2(0.47, 0.12), vec2(0.05, 0.3), blur + 0.35);
+    float steepness = dot(surface.tilt, surface.tilt);
+
+    float gloss = _Glossiness * _Glossiness;
+    float shine = gloss * (box * 0.86 + strip * 0.26) + halo * halo * (0.06 + 0.16 * _Glossiness) + steepness * steepness * 0.2;
+    return mix(color, uLightColor.rgb, min(shine, 0.94));
+}
