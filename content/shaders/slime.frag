@@ -28,13 +28,13 @@ vec3 Warmed(vec3 albedo) {
 vec3 Mirrored(vec3 albedo, Surface surface) {
     float band = Wave(vec3(surface.bearing.x * 1.7 + surface.bearing.y * surface.bearing.y * 1.3 + 0.72)).x;
     float light = band * 0.85 + surface.bearing.x * 0.45 + surface.ridge * 0.25 - surface.dent * 0.15;
-    return mix(albedo * albedo * 0.3, albedo * 1.1, Saturate(light * 1.45 + 0.08)) + Saturate(light - 0.68) * 0.8;
+    return mix(albedo * albedo * albedo * 0.3 + albedo * 0.14, albedo * 1.05, Saturate(light * 1.3 + 0.12)) + Saturate(light - 0.68) * 0.8;
 }
 
 vec3 ThinFilm(vec3 color, Surface surface) {
     float phase = surface.bearing.x * 1.1 + surface.bearing.y * 0.7 + surface.height * 1.2 + vStrain.y * 0.3 + vLight.y * 6.0;
     vec3 spectrum = Wave(phase + vec3(0.0, 0.33, 0.67));
-    return mix(color, color * 0.55 + spectrum * (0.25 + 0.4 * dot(color, vec3(0.33))), _Iridescence);
+    return mix(color, color * 0.74 + spectrum * (0.14 + 0.34 * dot(color, vec3(0.33))), _Iridescence);
 }
 
 void main() {

@@ -12,7 +12,7 @@ const int SHEET_COLUMNS = 41;
 const float SHEET_WIDTH = 10.0;
 
 // The lamp hangs near enough for its reflection to wander across the sheet.
-const float LAMP_NEARNESS = 0.014;
+const float LAMP_NEARNESS = 0.009;
 
 void main() {
     vec2 rest = vec2(gl_VertexID % SHEET_COLUMNS, gl_VertexID / SHEET_COLUMNS) / float(SHEET_COLUMNS - 1);
@@ -21,7 +21,7 @@ void main() {
 
     vUv = vec4(Tiled(aUv), Tiled(rest));
     vNormal = vec3(aNormal.xy, abs(aNormal.z));
-    vLight = normalize(toLight.xy + vec2(-0.001, 0.001)) * 0.37 - local.xy * LAMP_NEARNESS;
+    vLight = normalize(toLight.xy + vec2(-0.001, 0.001)) * 0.32 - local.xy * LAMP_NEARNESS;
     vStrain = vec2(local.z, distance(local.xy, (rest - 0.5) * SHEET_WIDTH));
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }

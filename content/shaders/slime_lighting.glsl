@@ -18,6 +18,7 @@ out vec4 fragment;
 struct Surface {
     vec2 tilt;     // the normal's x and y
     vec2 bearing;  // the tilt towards the light, and across it
+    float sheetFacing;  // the sheet's own share of the tilt towards the light
     float ridge;   // below zero in a crease
     float height;
     float dent;    // from 0 to 1
@@ -35,38 +36,44 @@ Surface SurfaceAt(vec2 uv) {
     surface.tilt = normalize(vec3(vNormal.xy * 0.8 + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
     vec2 towards = normalize(vLight);
     surface.bearing = vec2(dot(surface.tilt, towards), dot(surface.tilt, vec2(towards.y, -towards.x)));
+    surface.sheetFacing = dot(vNormal.xy, towards) * 0.9;
     surface.ridge = map.z;
     surface.height = map.w;
     return surface;
 }
 
 vec3 LightBody(vec3 albedo, Surface surface) {
-    float facing = surface.bearing.x;
     float steepness = dot(surface.tilt, surface.tilt);
-    float opaque = 0.95 * facing - 0.45 * steepness + 0.5 * surface.ridge + 0.2 * surface.height - 0.42 * surface.dent;
-    float clear = -0.75 * facing - 0.6 * steepness + 0.55 * surface.ridge - 0.45 * surface.height + 0.35 * surface.dent;
-    float light = mix(opaque, clear, _Translucency);
+    float folds = surface.bearing.x - surface.sheetFacing;
+    float opaque = 0.95 * folds + 0.5 * surface.ridge + 0.2 * surface.height;
+    float clear = -0.9 * folds + 0.6 * surface.ridge - 0.3 * surface.height + 0.1;
 
-    vec3 shadow = albedo * (albedo * 0.62 + 0.08) * (0.5 + uAmbient.rgb);
+    // A dent is always lit as a solid is: lit from behind, it would look like a bump.
+    float dent = 0.75 * surface.sheetFacing + surface.dent * mix(-0.3, 0.3, _Translucency);
+    float light = mix(opaque, clear, _Translucency) + dent - steepness * mix(0.35, 0.75, _Translucency);
+
+    float value = max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    vec3 hue = albedo / value;
+    vec3 shadow = hue * hue * hue * value * (0.16 + uAmbient.rgb * vec3(0.88, 0.8, 0.96));
     vec3 glow = albedo * (2.0 - albedo) * 0.9 + 0.12;
-    return mix(albedo, light < 0.0 ? shadow : glow * uLightColor.rgb, min(abs(light) * 1.35, 1.15));
+    return mix(albedo, light < 0.0 ? shadow : glow * uLightColor.rgb, min(abs(light) * 1.4, 1.05));
 }
 
 // How much of a lamp shows, at `offset` from its middle.
 float Lamp(vec2 offset, vec2 size, float blur) {
     vec2 square = offset * offset / (size * size);
-    return smoothstep(1.0 + blur, 1.0 - blur, sqrt(square.x + square.y * square.y));
+    return 1.0 - smoothstep(1.0 - blur, 1.0 + blur, sqrt(square.x + square.y * square.y));
 }
 
 vec3 AddReflections(vec3 color, Surface surface) {
-    float blur = mix(2.2, 0.22, _Glossiness);
+    float blur = mix(2.2, 0.3, _Glossiness);
     vec2 fromBox = surface.bearing - vec2(length(vLight), 0.0);
-    float box = Lamp(fromBox, vec2(0.075, 0.17), blur) * (0.78 + 2.2 * fromBox.x);
-    float halo = Saturate(1.0 - dot(fromBox, fromBox) * 7.0);
-    float strip = Lamp(surface.bearing + vec2(0.47, 0.12), vec2(0.05, 0.3), blur + 0.35);
+    float box = Lamp(fromBox, vec2(0.07, 0.21), blur) * (0.8 + 3.0 * fromBox.x);
+    float halo = Saturate(1.0 - dot(fromBox, fromBox) * 12.0);
+    float strip = Lamp(surface.bearing + vec2(0.4, 0.1), vec2(0.05, 0.3), blur + 0.35);
     float steepness = dot(surface.tilt, surface.tilt);
 
     float gloss = _Glossiness * _Glossiness;
-    float shine = gloss * (box * 0.86 + strip * 0.26) + halo * halo * (0.06 + 0.16 * _Glossiness) + steepness * steepness * 0.2;
+    float shine = gloss * (box * 0.86 + strip * 0.3) + halo * halo * (0.06 + 0.16 * _Glossiness) + steepness * steepness * 0.2;
     return mix(color, uLightColor.rgb, min(shine, 0.94));
 }

@@ -9,7 +9,7 @@ const float RADIUS = 0.42;
 void main() {
     Surface surface = SurfaceAt((vUv.zw - uTiling.zw) / uTiling.xy);
     float reach = distance(vUv.zw, vec2(0.5)) / RADIUS + surface.ridge * 0.3 + surface.height * 0.3;
-    float cover = smoothstep(1.0, 0.86, reach) * Saturate(_AlphaFactor * (1.35 - 0.4 * reach));
+    float cover = (1.0 - smoothstep(0.86, 1.0, reach)) * Saturate(_AlphaFactor * (1.35 - 0.4 * reach));
     vec3 dye = clamp(_Color.rgb, 0.08, 1.0);
     fragment = vec4(AddReflections(LightBody(dye, surface), surface), cover);
 }

@@ -15,6 +15,7 @@ PatternSettings ReadSettings(const nlohmann::json& layer) {
     settings.seed = layer.value("seed", settings.seed);
     settings.octaves = layer.value("octaves", settings.octaves);
     settings.bands = layer.value("bands", settings.bands);
+    settings.rows = layer.value("rows", settings.rows);
     settings.softness = layer.value("softness", settings.softness);
     settings.size = layer.value("size", settings.size);
     return settings;

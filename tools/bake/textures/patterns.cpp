@@ -31,7 +31,7 @@ float GradientNoise(Vec2 uv, glm::ivec2 cells, std::uint32_t seed) {
 
 /// Round ropes with creases between them, along the contour lines of a noise.
 float Folds(Vec2 uv, const PatternSettings& settings) {
-    const float wave = std::sin(PI * (settings.bands * Noise(uv, settings) + 0.3f));
+    const float wave = std::sin(PI * (settings.bands * Noise(uv, settings) + static_cast<float>(settings.rows) * uv.y));
     return 2 * (std::hypot(wave, settings.softness) - settings.softness) - 1;
 }
 

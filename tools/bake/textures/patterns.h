@@ -15,6 +15,7 @@ struct PatternSettings {
     std::uint32_t seed = 1;
     int octaves = 1;
     float bands = 2;         ///< of folds, to a hill of the noise under them
+    int rows = 0;  ///< of folds that run right across, however flat that noise is
     float softness = 0.2f;   ///< of a fold's crease and of a lump's foot
     float size = 0.6f;       ///< a lump's radius, in cells
 };
