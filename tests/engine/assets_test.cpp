@@ -25,7 +25,8 @@ protected:
 
 TEST_F(AssetsTest, SharesAnAssetUntilNothingHoldsIt) {
     Package("Textures/dots.png", EncodePng(Pixels(4, 2)));
-    Package("Materials/Dotted.json", AsBytes(R"({"shader": "unlit", "queue": 3000, "textures": {"_MainTex": "dots"}})"));
+    Package("Materials/Dotted.json",
+            AsBytes(R"({"shader": "unlit", "queue": 3000, "textures": {"_MainTex": "dots"}})"));
 
     auto material = assets.LoadMaterial("Materials/Dotted");
     ASSERT_TRUE(material);
@@ -47,8 +48,12 @@ TEST_F(AssetsTest, APathCannotLeaveTheFolder) {
     Package("../secret.txt", AsBytes("outside"));
     EXPECT_EQ(assets.LoadText("Data/note.txt"), "inside");
 
-    const std::string paths[] = {"../secret.txt", "Data/../../secret.txt", folder.Path() / "secret.txt",
-                                 std::string("Data/note.txt\0.png", 18), "Data", ""};
+    const std::string paths[] = {"../secret.txt",
+                                 "Data/../../secret.txt",
+                                 folder.Path() / "secret.txt",
+                                 std::string("Data/note.txt\0.png", 18),
+                                 "Data",
+                                 ""};
     for (const std::string& path : paths) EXPECT_FALSE(assets.LoadText(path)) << path;
 }
 

@@ -57,7 +57,13 @@ MeshPtr Turn(const std::vector<Ring>& rings) {
 
 /// The top is steep, so that no dent in a full bowl reaches the wall.
 MeshPtr Wall() {
-    return Turn({{0, BOWL_DEPTH}, {1.3f, 6.6f}, {2.1f, 5.6f}, {2.7f, 4.5f}, {3.3f, 3.0f}, {BOWL_RADIUS, 2.1f}, {SEAM_RADIUS, TABLE_Z}});
+    return Turn({{0, BOWL_DEPTH},
+                 {1.3f, 6.6f},
+                 {2.1f, 5.6f},
+                 {2.7f, 4.5f},
+                 {3.3f, 3.0f},
+                 {BOWL_RADIUS, 2.1f},
+                 {SEAM_RADIUS, TABLE_Z}});
 }
 
 void AddPart(Object& bowl, const std::string& materialName, MeshPtr mesh) {

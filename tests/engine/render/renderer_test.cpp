@@ -1,5 +1,5 @@
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine_fixture.h"
 
 namespace quelmora {

@@ -10,7 +10,8 @@ namespace {
 PatternSettings ReadSettings(const nlohmann::json& layer) {
     PatternSettings settings;
     const nlohmann::json& cells = layer.at("cells");
-    settings.cells = cells.is_array() ? glm::ivec2(cells.at(0).get<int>(), cells.at(1).get<int>()) : glm::ivec2(cells.get<int>());
+    settings.cells =
+        cells.is_array() ? glm::ivec2(cells.at(0).get<int>(), cells.at(1).get<int>()) : glm::ivec2(cells.get<int>());
     if (settings.cells.x < 1 || settings.cells.y < 1) throw std::runtime_error("A pattern needs at least one cell");
     settings.seed = layer.value("seed", settings.seed);
     settings.octaves = layer.value("octaves", settings.octaves);

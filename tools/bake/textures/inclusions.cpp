@@ -26,11 +26,14 @@ struct Mark {
     float glint = 0;
 };
 
-float Glow(Vec2 point, Vec2 center, float radius) { return glm::smoothstep(radius, radius * 0.3f, glm::distance(point, center)); }
+float Glow(Vec2 point, Vec2 center, float radius) {
+    return glm::smoothstep(radius, radius * 0.3f, glm::distance(point, center));
+}
 
 Vec2 Turned(Vec2 point, float turns) {
     const float angle = turns * 2 * std::numbers::pi_v<float>;
-    return {point.x * std::cos(angle) - point.y * std::sin(angle), point.x * std::sin(angle) + point.y * std::cos(angle)};
+    return {point.x * std::cos(angle) - point.y * std::sin(angle),
+            point.x * std::sin(angle) + point.y * std::cos(angle)};
 }
 
 /// Air has a dark rim towards the light, a bright crescent away from it, and one sharp highlight.
@@ -39,13 +42,16 @@ Mark Bubble(Vec2 point, float /*chance*/) {
     const float rim = glm::smoothstep(0.45f, 1.0f, distance);
     const float facing = glm::dot(point, TOWARDS_LIGHT);
     const float crescent = rim * Clamp01(-facing) * 0.62f;
-    return {distance, 1.1f - rim * (0.3f + 0.3f * facing), 0.08f + crescent + 0.9f * Glow(point, TOWARDS_LIGHT * 0.45f, 0.3f)};
+    return {distance, 1.1f - rim * (0.3f + 0.3f * facing),
+            0.08f + crescent + 0.9f * Glow(point, TOWARDS_LIGHT * 0.45f, 0.3f)};
 }
 
 Mark Bead(Vec2 point, float chance) {
     const float distance = glm::length(point);
-    const float lit = Clamp01(0.55f * glm::dot(point, TOWARDS_LIGHT) + 0.75f * std::sqrt(Clamp01(1 - distance * distance)));
-    return {distance, 0.72f + 0.36f * lit, lit * (0.55f + 0.25f * chance) + 0.25f * Glow(point, TOWARDS_LIGHT * 0.45f, 0.35f)};
+    const float lit =
+        Clamp01(0.55f * glm::dot(point, TOWARDS_LIGHT) + 0.75f * std::sqrt(Clamp01(1 - distance * distance)));
+    return {distance, 0.72f + 0.36f * lit,
+            lit * (0.55f + 0.25f * chance) + 0.25f * Glow(point, TOWARDS_LIGHT * 0.45f, 0.35f)};
 }
 
 Mark Cube(Vec2 point, float chance) {

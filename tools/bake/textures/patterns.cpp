@@ -67,7 +67,8 @@ float Noise(Vec2 uv, const PatternSettings& settings) {
     float sum = 0;
     for (int octave = 0; octave < settings.octaves; ++octave) {
         const int fineness = 1 << octave;
-        sum += GradientNoise(uv, settings.cells * fineness, settings.seed + 101 * octave) / static_cast<float>(fineness);
+        sum +=
+            GradientNoise(uv, settings.cells * fineness, settings.seed + 101 * octave) / static_cast<float>(fineness);
     }
     return sum;
 }
