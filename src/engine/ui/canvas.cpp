@@ -24,22 +24,7 @@ void ArrangeSubtree(const Object& object) {
 }  // namespace
 
 Canvas::Canvas(Camera& camera, Vec2 referenceSize)
-    : camera(camera), referenceSize(referenceSize), system(CanvasSystem::Share()) {
-    system->canvases.push_back(this);
-}
-
-Canvas::~Canvas() { std::erase(system->canvases, this); }
-
-std::vector<Canvas*> Canvas::AllRunning() {
-    if (!CanvasSystem::Exists()) return {};
-    std::vector<Canvas*> running = CanvasSystem::Instance().canvases;
-    std::erase_if(running, [](const Canvas* canvas) { return !canvas->IsRunning(); });
-    return running;
-}
-
-void Canvas::UpdateAllLayouts() {
-    for (Canvas* canvas : AllRunning()) canvas->UpdateLayout();
-}
+    : camera(camera), referenceSize(referenceSize), system(CanvasSystem::Share()) {}
 
 void Canvas::UpdateLayout() {
     FitToCamera();

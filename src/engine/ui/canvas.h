@@ -13,13 +13,6 @@ class CanvasSystem;
 class Canvas : public Overlay {
 public:
     Canvas(Camera& camera, Vec2 referenceSize);
-    ~Canvas() override;
-
-    /// Oldest first.
-    static std::vector<Canvas*> AllRunning();
-
-    /// For the main loop, each frame, whether it draws or not.
-    static void UpdateAllLayouts();
 
     /// Fits the canvas to its camera and arranges its subtree now.
     void UpdateLayout();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/support/singleton.h"
 
 namespace quelmora {
 
-class Canvas;
 class DrawListRenderer;
 class Font;
 class GlyphAtlas;
@@ -23,8 +21,6 @@ public:
     Font& GetFont();
     GlyphAtlas& Atlas();
     DrawListRenderer& GetRenderer();
-
-    std::vector<Canvas*> canvases;  ///< oldest first
 
 private:
     std::unique_ptr<Font> font;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/scene/object.h"
+
+namespace quelmora {
+
+// Each adds an `Animator` that starts whenever the object is shown, and hands the object back. Game code finds an
+// object's first animator, so add the one that it drives before any of these.
+
+Object& PopIn(Object& object, float delay = 0);
+Object& FadeIn(Object& object, float seconds = 0.2f);
+
+/// Glides in from that far away.
+Object& SlideIn(Object& object, Vec2 from);
+
+Object& Bob(Object& object, float height = 10, float period = 1.8f);
+Object& Pulse(Object& object, float scale = 1.07f, float period = 1.1f);
+Object& Spin(Object& object, float period = 8);
+
+}  // namespace quelmora
