@@ -63,7 +63,7 @@ AnimationState& AnimationState::AddTrack(std::unique_ptr<Track> track, float end
 
 template <class Value, class Access>
 AnimationState& AnimationState::Animate(Keys<Value> keys, Access property) {
-    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Key<Value>::time)) {
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Keyframe<Value>::time)) {
         throw std::invalid_argument("Keys missing or out of order in the animation " + name);
     }
     const float end = keys.back().time;
@@ -81,7 +81,7 @@ AnimationState& AnimationState::Move(Keys<Vec2> offsets) {
 
 AnimationState& AnimationState::Scale(const Keys<float>& factors) {
     Keys<Vec2> even;
-    for (const Key<float>& key : factors) even.push_back({key.time, Vec2(key.value), key.ease});
+    for (const Keyframe<float>& key : factors) even.push_back({key.time, Vec2(key.value), key.ease});
     return Stretch(std::move(even));
 }
 

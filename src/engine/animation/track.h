@@ -8,7 +8,7 @@
 namespace quelmora {
 
 template <class Value>
-struct Key {
+struct Keyframe {
     float time;
     Value value;
     Ease::Curve ease = Ease::SineInOut;  ///< of the way from the key before
@@ -16,15 +16,15 @@ struct Key {
 
 /// In order of time, at least one. The first value holds before them, the last one after them.
 template <class Value>
-using Keys = std::vector<Key<Value>>;
+using Keys = std::vector<Keyframe<Value>>;
 
 template <class Value>
 Value Sample(const Keys<Value>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<Value>::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Value>::time);
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
 
-    const Key<Value>& last = *std::prev(next);
+    const Keyframe<Value>& last = *std::prev(next);
     return last.value + (next->value - last.value) * next->ease((time - last.time) / (next->time - last.time));
 }
 
