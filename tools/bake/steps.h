@@ -16,16 +16,20 @@ void PlanSounds(Plan& plan);
 /// The slimes' colour, surface and inclusion maps, from their recipes.
 void PlanTextures(Plan& plan);
 
+/// The textures and meshes of the decorations' pieces.
+void PlanPieces(Plan& plan);
+
+/// Slime files, their list and their pictures.
+void PlanSlimes(Plan& plan);
+
 struct Step {
     const char* folder;  ///< under tools/bake: a change to the code in it runs the step's jobs again
     void (*plan)(Plan&);
 };
 
 inline constexpr Step STEPS[] = {
-    {"copies", PlanCopies},
-    {"art", PlanArt},
-    {"sounds", PlanSounds},
-    {"textures", PlanTextures},
+    {"copies", PlanCopies},     {"art", PlanArt},       {"sounds", PlanSounds},
+    {"textures", PlanTextures}, {"pieces", PlanPieces}, {"slimes", PlanSlimes},
 };
 
 }  // namespace quelmora
