@@ -92,8 +92,8 @@ TEST_F(MainLoopTest, ALinkWaitsForAListener) {
 }
 
 TEST_F(MainLoopTest, TwoTapsWithinAFrameAreBothSeen) {
-    for (const auto phase : {TouchEvent::Phase::Down, TouchEvent::Phase::Up, TouchEvent::Phase::Down,
-                             TouchEvent::Phase::Up}) {
+    for (const auto phase :
+         {TouchEvent::Phase::Down, TouchEvent::Phase::Up, TouchEvent::Phase::Down, TouchEvent::Phase::Up}) {
         device.Push(TouchEvent{phase, 0, {10, 10}});
     }
     for (const bool isDown : {true, false, true, false}) {

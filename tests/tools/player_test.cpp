@@ -132,7 +132,8 @@ TEST(PlayerTest, EveryKindOfFailureNamesItsLine) {
     };
     for (const auto& [command, complaint] : cases) {
         const std::string script = "# a comment\n\n" + command + "\nframes 1";
-        EXPECT_THAT([&] { Play(script); }, ThrowsMessage<ScriptError>(HasSubstr("line 3: " + command + ": " + complaint)));
+        EXPECT_THAT([&] { Play(script); },
+                    ThrowsMessage<ScriptError>(HasSubstr("line 3: " + command + ": " + complaint)));
     }
 }
 

@@ -42,7 +42,8 @@ void Hand::Move(int id, Vec2 point) {
 }
 
 void Hand::Up(int id) {
-    if (const auto finger = fingers.extract(id)) game.device.Push(TouchEvent{TouchEvent::Phase::Up, id, finger.mapped()});
+    if (const auto finger = fingers.extract(id))
+        game.device.Push(TouchEvent{TouchEvent::Phase::Up, id, finger.mapped()});
 }
 
 void Hand::Tap(Vec2 point) { Drag(point, point, 0); }

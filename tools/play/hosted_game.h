@@ -37,10 +37,12 @@ public:
 
     /// These two end early when the game quits. `beforeFrame` may push events.
     void RunFrames(int count);
-    void RunFor(double seconds, const std::function<void()>& beforeFrame = [] {});
+    void RunFor(
+        double seconds, const std::function<void()>& beforeFrame = [] {});
 
     /// Throws `ScriptError` when it takes too long.
-    void RunUntil(const std::function<bool()>& isDone, const std::function<void()>& beforeFrame = [] {});
+    void RunUntil(
+        const std::function<bool()>& isDone, const std::function<void()>& beforeFrame = [] {});
 
     /// From now on frames are drawn and timed.
     void StartTiming() { isTiming = true; }

@@ -13,8 +13,9 @@ bool Holds(const LogWatch::Entry& entry, const std::string& text) {
 }  // namespace
 
 LogWatch::LogWatch() {
-    written = Log::Written().Subscribe(
-        [this](LogLevel level, std::string_view message) { entries.push_back({level, std::string(message), place}); });
+    written = Log::Written().Subscribe([this](LogLevel level, std::string_view message) {
+        entries.push_back({level, std::string(message), place});
+    });
     escaped = Log::Escaped().Subscribe([this](const std::exception& error) {
         if (!exception) exception = error.what();
     });

@@ -53,8 +53,8 @@ void Player::Finish() {
     At("while quitting", [this] { stage.game.Stop(); });
     std::string report;
     for (const LogWatch::Entry& error : stage.log.UnexpectedErrors()) {
-        report += fmt::format("{}{}: the game logged an error: {}", report.empty() ? "" : "\n", error.place,
-                              error.message);
+        report +=
+            fmt::format("{}{}: the game logged an error: {}", report.empty() ? "" : "\n", error.place, error.message);
     }
     if (!report.empty()) throw ScriptError(report);
 }

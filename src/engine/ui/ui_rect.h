@@ -19,6 +19,7 @@ public:
     /// From the point between the anchors that the pivot names, to the pivot.
     Vec2 AnchoredPosition() const { return Vec2(GetObject().localPosition) - anchorPoint; }
     void SetAnchoredPosition(Vec2 position);
+    Vec2 AnchorPoint() const { return anchorPoint; }
 
     /// How much larger the rectangle is than the span of its anchors.
     Vec2 SizeDelta() const { return sizeDelta; }

@@ -12,8 +12,9 @@ Command WithoutStarting(std::function<void(Stage&, Arguments&)> run) { return {s
 
 /// A switch among the device's answers, and the words for its two positions.
 Command Answer(bool DeviceAnswers::*answer, std::string_view yes, std::string_view no) {
-    return WithoutStarting(
-        [=](Stage& stage, Arguments& args) { stage.game.device.answers.*answer = args.Choice({yes, no}) == yes; });
+    return WithoutStarting([=](Stage& stage, Arguments& args) {
+        stage.game.device.answers.*answer = args.Choice({yes, no}) == yes;
+    });
 }
 
 void Pause(Stage& stage, Arguments&) {

@@ -56,12 +56,19 @@ void Type(Stage& stage, Arguments& args) {
 }
 
 void PressKey(Stage& stage, Arguments& args) {
-    static const std::map<std::string, Key> KEYS{
-        {"back", Key::Back},       {"enter", Key::Enter},         {"backspace", Key::Backspace},
-        {"tab", Key::Tab},         {"shift", Key::LeftShift},     {"control", Key::LeftControl},
-        {"1", Key::Digit1},        {"2", Key::Digit2},            {"3", Key::Digit3},
-        {"c", Key::C},             {"e", Key::E},                 {"i", Key::I},
-        {"t", Key::T}};
+    static const std::map<std::string, Key> KEYS{{"back", Key::Back},
+                                                 {"enter", Key::Enter},
+                                                 {"backspace", Key::Backspace},
+                                                 {"tab", Key::Tab},
+                                                 {"shift", Key::LeftShift},
+                                                 {"control", Key::LeftControl},
+                                                 {"1", Key::Digit1},
+                                                 {"2", Key::Digit2},
+                                                 {"3", Key::Digit3},
+                                                 {"c", Key::C},
+                                                 {"e", Key::E},
+                                                 {"i", Key::I},
+                                                 {"t", Key::T}};
     const std::string name = args.Word();
     if (!KEYS.contains(name)) Fail("unknown key \"{}\"", name);
     if (args.IsEmpty()) {

@@ -31,10 +31,10 @@ UiRect& ScrollView::Viewport() const { return Content().GetObject().Parent()->Ge
 Rect ScrollView::Limits() const {
     const UiRect& rect = Content();
     const Rect& view = Viewport().LocalRect();
-    const Vec2 lowerLeft = Vec2(rect.GetObject().localPosition) + rect.LocalRect().min;
+    const Vec2 lowerLeft = rect.AnchorPoint() + rect.LocalRect().min;
     const Vec2 spare = glm::max(view.Size() - rect.Size(), 0.0f);
     const Vec2 excess = glm::max(rect.Size() - view.Size(), 0.0f);
-    const Vec2 highest = rect.AnchoredPosition() + view.min - lowerLeft + spare * rect.Pivot();
+    const Vec2 highest = view.min - lowerLeft + spare * rect.Pivot();
     return {highest - excess, highest};
 }
 
