@@ -11,7 +11,7 @@ for source in tests/fuzz/*_fuzzer.cpp; do
     seeds=tests/fuzz/seeds/$name
     [[ -d $seeds ]] || seeds=tests/data
     mkdir -p "$findings" "build-fuzz/corpus/$name"
-    "build-fuzz/fuzz-$name" -max_total_time="$1" -timeout=25 -artifact_prefix="$findings/$name-" \
+    "build-fuzz/fuzz-$name" -max_total_time="$1" -timeout=25 -close_fd_mask=2 -artifact_prefix="$findings/$name-" \
         "build-fuzz/corpus/$name" "$seeds" &> "$findings/$name.log" &
     jobs[$name]=$!
 done

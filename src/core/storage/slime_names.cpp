@@ -6,7 +6,7 @@
 #include <openssl/sha.h>
 
 #include "core/record/serialization_exception.h"
-#include "core/storage/slime_file.h"
+#include "core/storage/slime_storage.h"
 #include "core/util/encoding.h"
 #include "engine/math/random.h"
 #include "platform/clock.h"
@@ -20,9 +20,8 @@ namespace {
 constexpr std::chrono::sys_days SORT_EPOCH = std::chrono::year{2100} / 1 / 1;
 constexpr std::size_t MAX_UUID_LENGTH = 64;
 constexpr std::size_t MAX_CANISTER_ID_LENGTH = 4;
-
-/// File systems allow 255 bytes. The rest is for the ending, and for the suffix of a file that is being written.
-constexpr std::size_t MAX_NAME_BYTES = 235;
+constexpr std::size_t MAX_FILE_NAME_BYTES = 255;
+constexpr std::size_t MAX_NAME_BYTES = MAX_FILE_NAME_BYTES - std::max(SLIME_ENDING.size(), ICON_ENDING.size());
 
 }  // namespace
 

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "core/util/textures.h"
+#include "engine/render/image_codec.h"
+#include "platform/files.h"
+#include "play/device/scripted_device.h"
+
+namespace quelmora {
+namespace {
+
+/// Red counts the columns and green the rows.
+Pixels Ramp(int width, int height) {
+    Pixels ramp(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            ramp.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
+    }
+    return ramp;
+}
+
+TEST(Textures, ScalingToAnotherShapeKeepsTheMiddle) {
+    Texture wide(Ramp(200, 100));
+    TextureScaler::Scale(wide, 100, 100, false, true);
+    EXPECT_EQ(wide.GetPixels().At(0, 0), (Color32{50, 99, 0, 255}));
+    EXPECT_EQ(wide.GetPixels().At(99, 99), (Color32{149, 0, 0, 255}));
+
+    const TexturePtr cropped = TextureScaler::CropAndScale(Texture(Ramp(60, 240)), 20, 40);
+    EXPECT_EQ(cropped->Size(), glm::ivec2(20, 40));
+    EXPECT_EQ(cropped->GetPixels().At(1, 1), (Color32{4, 64, 0, 255}));
+}
+
+TEST(Textures, ResizingPicksTheNearestPixel) {
+    EXPECT_EQ(GameUtils::ResizeTexture(Texture(Ramp(9, 2)), 3, 4)->GetPixels().At(2, 1), (Color32{7, 0, 0, 255}));
+}
+
+TEST(Textures, APictureFileIsShrunkButNeverEnlarged) {
+    const ScriptedDevice device({.hasGraphics = false});
+    const std::string path = Device().files->PersistentFolder() + "photo.png";
+    EXPECT_EQ(GameUtils::LoadImageAtPath(path, 50), nullptr);
+
+    Device().files->Write(path, EncodePng(Ramp(100, 40)));
+    EXPECT_EQ(GameUtils::LoadImageAtPath(path, 50)->Size(), glm::ivec2(50, 20));
+    EXPECT_EQ(GameUtils::LoadImageAtPath(path, 500)->GetPixels(), Ramp(100, 40));
+}
+
+}  // namespace
+}  // namespace quelmora
