@@ -3,6 +3,7 @@
 #include "core/economy/economics.h"
 #include "core/record/slime_data.h"
 #include "core/usage/installation.h"
+#include "core/util/developer_keys.h"
 #include "core/util/text.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
@@ -179,7 +180,7 @@ void CreateData::StoreUnlockData() {
 
 CreateElement* CreateData::GetRecentUnlocked() {
     if (!HasLongLocks()) return nullptr;
-    if (debugReward) return &protos.at(Random::Range(0, static_cast<int>(protos.size())));
+    if (DeveloperSwitches::IsOn(&DeveloperSwitches::debugReward)) return &protos.at(Random::Range(0, static_cast<int>(protos.size())));
 
     const std::string names = Settings().GetString(LOCKED_ELEMENTS_KEY);
     for (const auto& name : GameUtils::Split(names, '|')) {

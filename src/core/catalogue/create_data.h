@@ -57,9 +57,6 @@ public:
 
     Signal<> costsChanged;
 
-    /// Developer switch: some base slime always counts as recently unlocked.
-    bool debugReward = false;
-
 private:
     void OnCreate() override;
     void OnStart() override { UnlockElement(); }

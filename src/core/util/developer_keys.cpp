@@ -7,7 +7,7 @@ namespace quelmora {
 
 namespace {
 
-bool IsSkipPressed() { return SkipButton::Exists() && SkipButton::Instance().skipPressed; }
+bool IsSkipPressed() { return DeveloperSwitches::IsOn(&DeveloperSwitches::skipPressed); }
 
 }  // namespace
 

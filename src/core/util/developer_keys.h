@@ -6,10 +6,17 @@
 
 namespace quelmora {
 
-/// The developer overlay's skip button, which stands in for Left Shift.
-class SkipButton : public Component, public Singleton<SkipButton> {
+/// Switches that a developer turns on in the scene. Each announces itself in the developer overlay.
+class DeveloperSwitches : public Component, public Singleton<DeveloperSwitches> {
 public:
-    bool skipPressed = false;
+    static bool IsOn(bool DeveloperSwitches::*which) { return Exists() && Instance().*which; }
+
+    bool debugReward = false;          ///< some base slime always counts as recently unlocked
+    bool debugNotification = false;    ///< test notifications, and time locks of minutes
+    bool debugCanisterSelect = false;  ///< a creation ends with a choice of jar
+    bool debugResetCoins = false;      ///< the capsule offer shows its reset control
+
+    bool skipPressed = false;  ///< the overlay's skip button is held, which stands in for Left Shift
 };
 
 /// Shortcuts that work only when the game was started with --developer.
