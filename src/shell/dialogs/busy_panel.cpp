@@ -1,0 +1,22 @@
+#include "shell/dialogs/busy_panel.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+
+namespace quelmora {
+
+void BusyPanel::BusyPanelShow(bool isVisible) {
+    constexpr float VEIL_ALPHA = 0.36f;
+    GetObject().Get<Image>().color = isVisible ? WHITE.WithAlpha(VEIL_ALPHA) : CLEAR;
+    GetObject().DeepChild("WaitPanel").SetActive(isVisible);
+    GetObject().SetActive(true);
+}
+
+void BusyPanel::BusyPanelHide() { GetObject().SetActive(false); }
+
+Routine BusyPanel::DelayedHideBusyPanelCR() {
+    co_await Frames{2};
+    BusyPanelHide();
+}
+
+}  // namespace quelmora

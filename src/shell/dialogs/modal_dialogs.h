@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// The container whose children are the dialogs that a change of screen closes.
+class ModalDialogs : public Component, public Singleton<ModalDialogs> {
+public:
+    void CloseAllDialogs();
+
+    /// The dialog has its own wording; `message` goes to the log.
+    void ShowUpdateDialog(std::string_view message);
+    void OnUpdateClick();
+
+private:
+    void OnCreate() override { CloseAllDialogs(); }
+};
+
+}  // namespace quelmora

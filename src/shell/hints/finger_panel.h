@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/object.h"
+#include "platform/support/signal.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// The hand that shows a new player what to do: swipe the slime, stir it, or tap a control.
+class FingerPanel : public Component, public Singleton<FingerPanel> {
+public:
+    enum class State { OFF, DELAY, DRAG_PLAY, DRAG_STIR, POINT_BUTTON };
+
+    /// Asks for the hint that fits this moment.
+    void Set() { hintWanted.Emit(); }
+    void Hide() { SetState(State::OFF); }
+
+    void PlaySample(float delay) { ShowSample(State::DRAG_PLAY, delay); }
+    void StirSample(float delay) { ShowSample(State::DRAG_STIR, delay); }
+
+    /// Aims at the target's descendant "FingerPos" when it has one.
+    void Point(Object& target, float delay, bool down);
+
+    void SetState(State newState);
+    State GetState() const { return state; }
+
+    /// The hand is swiping the slime.
+    bool IsPlaying() const { return state == State::DRAG_PLAY && fingerPointer->IsShown(); }
+
+    /// Where on the screen it does so.
+    std::optional<Vec2> PointPos() const;
+
+    Signal<> hintWanted;
+
+private:
+    void OnAttach() override;
+    void OnCreate() override { Hide(); }
+    void OnUpdate() override;
+
+    void ShowSample(State sample, float delay);
+    void EnterAfter(State next, float delay);
+
+    Handle<Object> fingerTarget;
+    Handle<Object> fingerPointer;
+    Handle<Animator> fingerAnimator;
+    Handle<Object> pointTo;
+    bool pointDown = true;
+    State state = State::OFF;
+    State nextState = State::OFF;
+    float delayDuration = 1;
+    float timer = 0;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// Keeps panels that belong together consistent, every frame. The scene says which.
+class Housekeeping : public Component, public Singleton<Housekeeping> {
+public:
+    enum class Rule { Hides, Shows, IsMirroredBy };
+
+    /// While `leader` is shown it hides or shows `follower`; a mirror is also hidden while it is not.
+    void Add(Object& leader, Rule rule, Object& follower) { links.push_back({leader, rule, follower}); }
+
+private:
+    struct Link {
+        Handle<Object> leader;
+        Rule rule;
+        Handle<Object> follower;
+    };
+
+    void OnLateUpdate() override;
+
+    std::vector<Link> links;
+};
+
+}  // namespace quelmora
