@@ -1,0 +1,63 @@
+#include "app/back_key.h"
+
+#include "app/start_up/start_up.h"
+#include "core/util/interface.h"
+#include "engine/input/input.h"
+#include "platform/adverts.h"
+#include "platform/platform.h"
+#include "shell/adverts/ads_controller.h"
+#include "shell/dialogs/busy_panel.h"
+#include "shell/dialogs/exit_dialogs.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/slime_switcher.h"
+
+namespace quelmora {
+
+namespace {
+
+struct BackRule {
+    const char* panel;
+    void (*action)();
+};
+
+// The first whose panel is shown acts.
+constexpr BackRule RULES[] = {
+    {"AdvertCard", [] { Device().adverts->Skip(); }},
+    {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
+    {"SlimeSelectPanel", ExitDialogs::ToggleExitPanel},
+};
+
+}  // namespace
+
+// Behind the busy panel one screen is turning into another, so a press waits until that is over.
+void BackKey::OnUpdate() {
+    isWaiting |= Input::Instance().WasKeyReleased(Key::Back);
+    if (!isWaiting || !StartUp::Ready() || BusyPanel::Instance().GetObject().IsShown()) return;
+    isWaiting = false;
+    Answer();
+}
+
+void BackKey::Answer() {
+    for (const auto& [panel, action] : RULES) {
+        if (GameUtils::FindInCanvas(panel).IsShown()) return action();
+    }
+    BackButtonManager();
+}
+
+void BackKey::BackButtonManager() {
+    AdsController::Instance().ShowFull();
+    StartRoutine(LeaveForSelection());
+}
+
+// Whatever has the slime ends first, or it would run on behind the selection.
+Routine BackKey::LeaveForSelection() {
+    constexpr int LONGEST_CHANGE = 10;  // frames
+    BusyPanel::Instance().BusyPanelShow(false);
+    co_await SlimeSwitcher::Instance().FinalizeAllActivities();
+    co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
+    BusyPanel::Instance().BusyPanelHide();
+    Screens::Instance().ShowSlimeSelection();
+    fellBack.Emit();
+}
+
+}  // namespace quelmora

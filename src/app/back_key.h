@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/support/signal.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// Answers the back key: the topmost thing on screen gives way.
+class BackKey : public Component, public Singleton<BackKey> {
+public:
+    /// What the key does where nothing else answers it: an interstitial, and then the selection.
+    void BackButtonManager();
+
+    /// The selection has come up that way.
+    Signal<> fellBack;
+
+private:
+    void OnUpdate() override;
+
+    void Answer();
+    Routine LeaveForSelection();
+
+    bool isWaiting = false;
+};
+
+}  // namespace quelmora

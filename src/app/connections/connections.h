@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quelmora {
+
+/// Lets each layer hear the news of those below it. Called when every manager exists and none has been created yet.
+void ConnectGame();
+
+// Its parts, a file for each. Listeners of one signal run in the order of these calls.
+void ConnectShell();
+void ConnectLateShell();
+
+}  // namespace quelmora

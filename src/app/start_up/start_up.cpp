@@ -1,0 +1,115 @@
+#include "app/start_up/start_up.h"
+
+#include "app/start_up/splash_overlay.h"
+#include "app/start_up/start_up_events.h"
+#include "app/start_up/version_upgrade.h"
+#include "core/storage/slime_storage.h"
+#include "core/usage/app_timer.h"
+#include "core/usage/installation.h"
+#include "core/util/dates.h"
+#include "engine/scene/game_clock.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "platform/window.h"
+#include "shell/coins/info_panel.h"
+#include "shell/experiments/remote_ab_tester.h"
+#include "shell/hints/finger_panel.h"
+#include "shell/screens/main_menu.h"
+#include "shell/screens/onboarding.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/slime_switcher.h"
+#include "slime/slime_directory.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+void StartUp::OnCreate() {
+    StartRoutine(StartHome());
+    Log::Info("CURRENT_VERSION = {}", AppVersion());
+    SplashOverlay::Instance().Show();
+    CreateSaveFolders();
+}
+
+void StartUp::CreateSaveFolders() {
+    try {
+        Device().files->CreateFolder(SlimeStorage::GetPersistentFilePath());
+        Device().files->CreateFolder(SlimeStorage::GetPersistentIconPath());
+    } catch (const FileError& error) {
+        Log::Warning("New slimes can't be saved: {}", error.what());
+    }
+}
+
+void StartUp::OnStart() {
+    const StopwatchTimer stopwatch = StopwatchTimer::Start();
+    Device().window->SetVerticalSync(false);
+    SetTargetFrameRate(Screens::SLIME_FRAME_RATE);
+    LoadLastSlime();
+    Screens::Instance().SetAppState(AppState::Play);
+
+    prevVersion = ReadPreviousVersion();
+    InitApp();
+    VersionUpgrade(*prevVersion);
+    AppTimer::Instance().Start(TimerSection::playTime);
+    Log::Info("Started in {:.3f} s", stopwatch.Total());
+}
+
+void StartUp::LoadLastSlime() {
+    try {
+        Slimer::Instance().ChangeSlime(SlimeSwitcher::SavedSlimeName());
+    } catch (const SerializationException&) {
+        Log::Warning("Unable to load file. Loading default...");
+        Slimer::Instance().ChangeSlime(DEFAULT_SLIME_NAME);
+    }
+}
+
+Routine StartUp::InitAppCR() {
+    DecideLongLock();
+    initialising.Emit();
+    SendStartUpEvents(*prevVersion);
+    co_await NextFrame{};
+
+    ChooseFirstScreen();
+    SplashOverlay::Instance().FadeOut();
+    ready = true;
+    FingerPanel::Instance().Set();
+}
+
+// The remote flag is read only in the first run: an installation never changes sides.
+void StartUp::DecideLongLock() {
+    constexpr std::string_view LONG_LOCK_KEY = "TestLongLock";
+    Installation& installation = Installation::Instance();
+    if (installation.IsFirstRun()) Settings().SetInt(LONG_LOCK_KEY, RemoteABTester::Instance().Get(RemoteABTest::LongLock));
+    installation.isLongLock = Settings().GetInt(LONG_LOCK_KEY) == 1;
+}
+
+void StartUp::ChooseFirstScreen() {
+    InfoPanel::Instance().InfoPanelShow(true, true, false, false);
+    const OnboardState onboarding = Onboarding::Instance().GetOnboardState();
+    if (!Installation::Instance().IsFirstRun()) {
+        playerReturned.Emit();
+        if (!isBusyWithLaunchRequest() && jumpToAlbum()) return;
+    }
+    if (onboarding == OnboardState::Done) return;
+
+    if (onboarding <= OnboardState::BeforeCreate) InfoPanel::Instance().InfoPanelShow(false);
+    Screens::Instance().HidePlayPanel();
+    MainMenu::Instance().SetMenuState();
+}
+
+Routine StartUp::StartHome() {
+    co_await Seconds{0.5f};
+    if (isBusyWithLaunchRequest()) co_return;
+    Screens::Instance().OnClickSlimeSelection();
+    homeOpened.Emit();
+}
+
+void StartUp::OnPause(bool isPaused) {
+    if (isPaused) {
+        GameUtils::SetPrefsDate("lastSessionTime", UtcNow());
+    } else {
+        AppTimer::Instance().ResetAll();
+    }
+}
+
+}  // namespace quelmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/util/version.h"
+#include "engine/scene/component.h"
+#include "platform/support/signal.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// Takes the game from a built scene to its first screen. It is added last, so everything else starts before it.
+class StartUp : public Component, public Singleton<StartUp> {
+public:
+    /// The start-up routine has run to its end; the hint hand and tapped notifications wait for that.
+    static bool Ready() { return Exists() && Instance().ready; }
+
+    /// Runs the start-up routine, as the start and every change of slime do.
+    void InitApp() { StartRoutine(InitAppCR()); }
+
+    /// The routine's first step, for whatever prepares itself anew each time.
+    Signal<> initialising;
+
+    /// Its second step, in every run but the first.
+    Signal<> playerReturned;
+
+    /// Tried in its second step; true when it has put a waiting capsule's album on screen.
+    std::function<bool()> jumpToAlbum = [] { return false; };
+
+    /// Something that a notification or a link asked for is on screen, or about to be.
+    std::function<bool()> isBusyWithLaunchRequest = [] { return false; };
+
+    /// The home routine has opened the selection.
+    Signal<> homeOpened;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool isPaused) override;
+
+    static void CreateSaveFolders();
+    static void LoadLastSlime();
+    static void DecideLongLock();
+
+    Routine InitAppCR();
+    Routine StartHome();
+    void ChooseFirstScreen();
+
+    std::optional<Version> prevVersion;
+    bool ready = false;
+};
+
+}  // namespace quelmora
