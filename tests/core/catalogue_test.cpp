@@ -48,7 +48,8 @@ TEST_F(CatalogueTest, TheBuildReportsBadContentAndGoesOn) {
 
     EXPECT_THAT(errors, ElementsAre("Unknown Ingredient Sand in proto free", "No Trigger Action in proto free",
                                     "Missing ingredient actions in proto cheap", "Duplicate CreateElementDeco : beads",
-                                    "Canister ID must be alphanumeric: a-b", "Canister ID is longer than 4 caharacters: large"));
+                                    "Canister ID must be alphanumeric: a-b",
+                                    "Canister ID is longer than 4 caharacters: large"));
     EXPECT_EQ(catalogue.allDecos.Find("beads"), &catalogue.decos[1]);
     EXPECT_THAT(catalogue.GetCanisterIDs(), ElementsAre("dc"));
     EXPECT_EQ(catalogue.protos[2].ingredientActions.back().ingredient, "Stir");
@@ -60,7 +61,8 @@ TEST_F(CatalogueTest, TheAlbumDrawEmptiesTheLockedElementsOfAKind) {
     EXPECT_EQ(catalogue.allDecos.At("beads").Weight(), 3);
     EXPECT_EQ(catalogue.RandomAlbumUnlock({ElemType::color}), nullptr) << "None is never locked";
 
-    const std::set<std::string> won{catalogue.RandomAlbumUnlock({ElemType::proto})->name, catalogue.RandomAlbumUnlock({ElemType::proto})->name};
+    const std::set<std::string> won{catalogue.RandomAlbumUnlock({ElemType::proto})->name,
+                                    catalogue.RandomAlbumUnlock({ElemType::proto})->name};
     EXPECT_THAT(won, ElementsAre("cheap", "dear"));
     EXPECT_EQ(catalogue.RandomAlbumUnlock({ElemType::proto}), nullptr);
     EXPECT_EQ(Settings().GetInt("AlbumUnlock.proto.dear"), 1);

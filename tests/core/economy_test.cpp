@@ -113,7 +113,8 @@ TEST_F(EconomyTest, WithoutTheRemoteSwitchQuestsAreFree) {
 }
 
 TEST(FormatCreditTest, GroupsThousands) {
-    for (const auto& [amount, text] : {std::pair{999, "999"}, {1000, "1,000"}, {-100, "-100"}, {-1234567, "-1,234,567"}}) {
+    for (const auto& [amount, text] :
+         {std::pair{999, "999"}, {1000, "1,000"}, {-100, "-100"}, {-1234567, "-1,234,567"}}) {
         EXPECT_EQ(Economics::FormatCredit(amount), text);
     }
 }

@@ -41,7 +41,9 @@ TEST_F(UsageTest, OneSectionRunsAtATime) {
 
 TEST(DateTextTest, PacksTheKindAboveTheTicks) {
     const UtcTime epoch{};
-    for (const auto& [kind, text] : {std::pair{DateKind::Unspecified, "621355968000000000"}, {DateKind::Utc, "5233041986427387904"}, {DateKind::Local, "-8602016068854775808"}}) {
+    for (const auto& [kind, text] : {std::pair{DateKind::Unspecified, "621355968000000000"},
+                                     {DateKind::Utc, "5233041986427387904"},
+                                     {DateKind::Local, "-8602016068854775808"}}) {
         EXPECT_EQ(GameUtils::DateToStr(epoch, kind), text);
         EXPECT_EQ(GameUtils::StrToDate(text), epoch);
     }

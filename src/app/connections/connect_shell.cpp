@@ -57,7 +57,8 @@ bool HasPlayedEnoughToMeasure() {
 void ConnectSlime() {
     Slimer& slimer = Slimer::Instance();
     slimer.isPlayable = [] { return Screens::Instance().IsSlimePlayable(); };
-    slimer.saveFailed.Connect([] { Toast::Instance().ShowNotification("Unable to save the slime.\nIs the disk full?"); });
+    slimer.saveFailed.Connect(
+        [] { Toast::Instance().ShowNotification("Unable to save the slime.\nIs the disk full?"); });
     slimer.stepSkipped.Connect([] { FadeItems::Instance().ShowAll(); });
     slimer.stepped.Connect([isFirstTimerLogged = false](float speed) mutable {
         FadeItems::Instance().Step(IsMenuInTheWay());

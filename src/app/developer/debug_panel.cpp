@@ -66,6 +66,8 @@ void DebugPanel::RefreshLabels() {
     frames = 0;
 }
 
-void DebugPanel::SetLabel(std::string_view name, std::string text) { GetObject().DeepChild<Text>(name).text = std::move(text); }
+void DebugPanel::SetLabel(std::string_view name, std::string text) {
+    GetObject().DeepChild<Text>(name).text = std::move(text);
+}
 
 }  // namespace quelmora

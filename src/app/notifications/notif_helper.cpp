@@ -112,7 +112,10 @@ void NotifHelper::Schedule(int id, Ticks fromNow, const Message& message) {
         .text = message.text,
         .smallIcon = SMALL_ICON,
         .largeIcon = message.largeIcon,
-        .data = {{"id", std::to_string(id)}, {"type", message.type}, {"param", message.param}, {"source", "local"},
+        .data = {{"id", std::to_string(id)},
+                 {"type", message.type},
+                 {"param", message.param},
+                 {"source", "local"},
                  {"uniqueID", GameUtils::Base64UriSafeEncode(Random::NewUuid())}},
         .deliverAt = when,
         .shownTime = std::chrono::floor<std::chrono::milliseconds>(when).time_since_epoch().count(),
@@ -181,6 +184,8 @@ void NotifHelper::SaveNotificationsIDs() const {
     Settings().Save();
 }
 
-void NotifHelper::LoadNotificationsIDs() { notificationIds = GameUtils::SplitToInts(Settings().GetString(NOTIFICATIONS_IDS_KEY)); }
+void NotifHelper::LoadNotificationsIDs() {
+    notificationIds = GameUtils::SplitToInts(Settings().GetString(NOTIFICATIONS_IDS_KEY));
+}
 
 }  // namespace quelmora

@@ -7,14 +7,17 @@
 
 namespace quelmora {
 
-void RemoteSettings::OnCreate() { updates = Device().remote->updated.Subscribe([this] { OnRemoteSettingsUpdate(); }); }
+void RemoteSettings::OnCreate() {
+    updates = Device().remote->updated.Subscribe([this] { OnRemoteSettingsUpdate(); });
+}
 
 void RemoteSettings::OnRemoteSettingsUpdate() {
     const RemoteConfig& remote = *Device().remote;
     showUnlockedReward = remote.GetBool("SHOW_UNLOCKED_REWARD", showUnlockedReward);
 
     EventData groups;
-    for (const char* key : {"TEST_1_GROUP", "TEST_2_GROUP", "TEST_3_GROUP"}) groups.emplace_back(key, remote.GetString(key));
+    for (const char* key : {"TEST_1_GROUP", "TEST_2_GROUP", "TEST_3_GROUP"})
+        groups.emplace_back(key, remote.GetString(key));
     AnalyticsEvent("RemoteTestGroups", groups);
     RemoteABTester::Instance().Update();
 }

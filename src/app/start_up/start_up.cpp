@@ -79,7 +79,8 @@ Routine StartUp::InitAppCR() {
 void StartUp::DecideLongLock() {
     constexpr std::string_view LONG_LOCK_KEY = "TestLongLock";
     Installation& installation = Installation::Instance();
-    if (installation.IsFirstRun()) Settings().SetInt(LONG_LOCK_KEY, RemoteABTester::Instance().Get(RemoteABTest::LongLock));
+    if (installation.IsFirstRun())
+        Settings().SetInt(LONG_LOCK_KEY, RemoteABTester::Instance().Get(RemoteABTest::LongLock));
     installation.isLongLock = Settings().GetInt(LONG_LOCK_KEY) == 1;
 }
 

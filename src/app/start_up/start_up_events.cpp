@@ -29,12 +29,21 @@ void SendStartUpEvents(const Version& previousVersion) {
     const int energy = QuestEnergy::Instance().Energy();
 
     if (Installation::Instance().IsFirstRun()) {
-        AnalyticsEvent("FirstInit", {{"activeTier", device.graphicsTier}, {"shaderLevel", device.shaderLevel}, {"devModel", device.model},
-                                     {"appVersion", version}, {"energy", energy}, {"tests", tests}, {"credits", credits}});
+        AnalyticsEvent("FirstInit", {{"activeTier", device.graphicsTier},
+                                     {"shaderLevel", device.shaderLevel},
+                                     {"devModel", device.model},
+                                     {"appVersion", version},
+                                     {"energy", energy},
+                                     {"tests", tests},
+                                     {"credits", credits}});
     }
     Log::Info("Product test summary: {}", tests);
-    AnalyticsEvent("AppInit", {{"shareCount", Settings().GetInt("ShareCount")}, {"shareExCount", Settings().GetInt("ShareExCount")},
-                               {"version", version}, {"credits", credits}, {"energy", energy}, {"tests", tests},
+    AnalyticsEvent("AppInit", {{"shareCount", Settings().GetInt("ShareCount")},
+                               {"shareExCount", Settings().GetInt("ShareExCount")},
+                               {"version", version},
+                               {"credits", credits},
+                               {"energy", energy},
+                               {"tests", tests},
                                {"startupTime", static_cast<float>(Device().clock->RealTime())}});
 
     const ProductTester& tester = ProductTester::Instance();
@@ -42,7 +51,9 @@ void SendStartUpEvents(const Version& previousVersion) {
         AnalyticsEvent(fmt::format("AppInitTest{}{}", ProductTester::GetKeyName(test), tester.Test(test)));
     }
     if (Installation::CurrentVersion() > previousVersion) {
-        AnalyticsEvent("AppUpdate", {{"first", Settings().GetString(Installation::FIRST_VER_KEY)}, {"from", previousVersion.ToString()}, {"to", version}});
+        AnalyticsEvent("AppUpdate", {{"first", Settings().GetString(Installation::FIRST_VER_KEY)},
+                                     {"from", previousVersion.ToString()},
+                                     {"to", version}});
     }
 }
 
@@ -50,9 +61,14 @@ void SendFirstFpsEvents() {
     constexpr int FULL_SPEED = 30;
     const DeviceFacts& device = Device().info->Facts();
     const int fps = Slimer::Instance().GetRoundedFPS();
-    const EventData data{{"fps", fps}, {"slime", Slimer::Instance().slimeName}, {"activeTier", device.graphicsTier},
-                         {"shaderLevel", device.shaderLevel}, {"graphicsDevType", device.graphicsType},
-                         {"graphicsDevName", device.graphicsName}, {"devName", device.name}, {"devModel", device.model}};
+    const EventData data{{"fps", fps},
+                         {"slime", Slimer::Instance().slimeName},
+                         {"activeTier", device.graphicsTier},
+                         {"shaderLevel", device.shaderLevel},
+                         {"graphicsDevType", device.graphicsType},
+                         {"graphicsDevName", device.graphicsName},
+                         {"devName", device.name},
+                         {"devModel", device.model}};
     AnalyticsEvent("FirstFPS", data);
     AnalyticsEvent(fps == FULL_SPEED ? "FirstFPS-Fast" : "FirstFPS-Slow", data);
 }

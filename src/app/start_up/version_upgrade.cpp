@@ -16,9 +16,23 @@ namespace quelmora {
 namespace {
 
 // What was free before release 4.00 stays unlocked for those who played it.
-constexpr std::array FORMER_COLORS{"Maroon", "Purple", "Eggplant", "Ultramarine", "SkyBlue", "ForestGreen", "PondGreen", "Gold", "Copper", "Brown", "Silver", "Iron", "PastelBlue", "PastelGreen", "PastelPurple", "PastelYellow", "Salmon", "Bronze", "Olive", "Ruby"};
-constexpr std::array FORMER_PROTOS{"__proto_sticky", "__proto_clear", "__proto_chunky", "__proto_fluffy", "__milky", "__proto_putty", "__proto_watery", "__proto_clay", "__proto_metallic", "__proto_airy", "__proto_bubbly", "__proto_crunchy", "__proto_jiggly", "__proto_cloud", "__proto_glittery", "__proto_holographic", "__proto_crunchy_rainbow", "__proto_thermochromic"};
-constexpr std::array FORMER_DECOS{"__deco_hearts", "__glitter-hexa", "__deco_cheerios", "__deco_brix", "__deco_candy", "__deco_foam", "orbeez", "__deco_googly_eyes", "__flower", "__Stars_Decoration", "__butterflies", "__hollow_hearts", "__deco_fruit", "__deco_leaves", "__deco_mistletoe", "__deco_jelly_cube", "__deco_buttonCandy", "__deco_HalloweenCute", "__deco_ducklings", "__deco_Halloween", "__deco_gummybears", "__deco_seashells", "__deco_pompom", "__trans_beads", "__deco_emoji", "__deco_snowflake"};
+constexpr std::array FORMER_COLORS{"Maroon",       "Purple",    "Eggplant",   "Ultramarine", "SkyBlue",
+                                   "ForestGreen",  "PondGreen", "Gold",       "Copper",      "Brown",
+                                   "Silver",       "Iron",      "PastelBlue", "PastelGreen", "PastelPurple",
+                                   "PastelYellow", "Salmon",    "Bronze",     "Olive",       "Ruby"};
+constexpr std::array FORMER_PROTOS{
+    "__proto_sticky",      "__proto_clear",           "__proto_chunky",       "__proto_fluffy",   "__milky",
+    "__proto_putty",       "__proto_watery",          "__proto_clay",         "__proto_metallic", "__proto_airy",
+    "__proto_bubbly",      "__proto_crunchy",         "__proto_jiggly",       "__proto_cloud",    "__proto_glittery",
+    "__proto_holographic", "__proto_crunchy_rainbow", "__proto_thermochromic"};
+constexpr std::array FORMER_DECOS{
+    "__deco_hearts",      "__glitter-hexa",       "__deco_cheerios",  "__deco_brix",
+    "__deco_candy",       "__deco_foam",          "orbeez",           "__deco_googly_eyes",
+    "__flower",           "__Stars_Decoration",   "__butterflies",    "__hollow_hearts",
+    "__deco_fruit",       "__deco_leaves",        "__deco_mistletoe", "__deco_jelly_cube",
+    "__deco_buttonCandy", "__deco_HalloweenCute", "__deco_ducklings", "__deco_Halloween",
+    "__deco_gummybears",  "__deco_seashells",     "__deco_pompom",    "__trans_beads",
+    "__deco_emoji",       "__deco_snowflake"};
 
 template <class Element>
 void UnlockInAlbum(const NameIndex<Element>& index, std::span<const char* const> names, std::string_view kind) {
@@ -72,7 +86,8 @@ void VersionUpgrade(const Version& previous) {
     if (isBefore("0.4.0")) GrantFirstQuestRewards();
     if (isBefore("3.2.0")) CreateData::Instance().UnlockAll();
     if (isBefore("3.6.0")) Settings().SetString(Installation::FIRST_VER_KEY, previous.ToString());
-    if (!Settings().HasKey(Installation::FIRST_VER_KEY)) Settings().SetString(Installation::FIRST_VER_KEY, AppVersion());
+    if (!Settings().HasKey(Installation::FIRST_VER_KEY))
+        Settings().SetString(Installation::FIRST_VER_KEY, AppVersion());
     if (isBefore("3.80") && Installation::IsFirstVersionBefore(Version("3.6"))) economics.RewardCredits();
     if (isBefore("4.00")) {
         economics.MakeGallerySlimesPurchasable();

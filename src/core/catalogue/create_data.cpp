@@ -180,7 +180,8 @@ void CreateData::StoreUnlockData() {
 
 CreateElement* CreateData::GetRecentUnlocked() {
     if (!HasLongLocks()) return nullptr;
-    if (DeveloperSwitches::IsOn(&DeveloperSwitches::debugReward)) return &protos.at(Random::Range(0, static_cast<int>(protos.size())));
+    if (DeveloperSwitches::IsOn(&DeveloperSwitches::debugReward))
+        return &protos.at(Random::Range(0, static_cast<int>(protos.size())));
 
     const std::string names = Settings().GetString(LOCKED_ELEMENTS_KEY);
     for (const auto& name : GameUtils::Split(names, '|')) {

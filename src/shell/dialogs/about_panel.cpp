@@ -15,7 +15,8 @@ void AboutPanel::OnEnable() {
 }
 
 void AboutPanel::OpenInstagram() {
-    if (!Device().launcher->OpenProfile(instagramLink)) Toast::Instance().ShowNotification("No app here can open links");
+    if (!Device().launcher->OpenProfile(instagramLink))
+        Toast::Instance().ShowNotification("No app here can open links");
     AnalyticsEvent("GotoInstagram");
 }
 

@@ -33,7 +33,6 @@ void CoinDialogs::BuyPanelYesAction() {
 
 void CoinDialogs::NotCoinOpen() { Show("NotEnoughCoin", true); }
 
-
 void CoinDialogs::LessAmountForGallery() {
     if (!Economics::TrySpend(Settings().GetInt("elementCost"))) return;
     Settings().SetInt("SlimePurchase-" + Settings().GetString("Ename"), 0);

@@ -38,8 +38,10 @@ void RatingManager::HandleRating() {
 }
 
 bool RatingManager::IsDue() {
-    return Economics::Instance().SlimeMoveTime() > SECONDS_OF_PLAY_BEFORE_ASKING && Settings().GetInt(RATING_KEY) == 0 &&
-           GameUtils::StrToDate(Settings().GetString(Installation::FIRST_RUN_TIME_KEY)) < UtcNow() - std::chrono::days(1);
+    return Economics::Instance().SlimeMoveTime() > SECONDS_OF_PLAY_BEFORE_ASKING &&
+           Settings().GetInt(RATING_KEY) == 0 &&
+           GameUtils::StrToDate(Settings().GetString(Installation::FIRST_RUN_TIME_KEY)) <
+               UtcNow() - std::chrono::days(1);
 }
 
 void RatingManager::OpenRatingDialog() {
@@ -91,7 +93,10 @@ void RatingManager::OnRateFeedback() {
     const Slimer& slimer = Slimer::Instance();
     const std::string feedback = ratePanel->DeepChild<TextInput>("FeedbackInput").text;
     if (!GameUtils::Trim(feedback).empty()) {
-        AnalyticsEvent("Feedback", {{"slime", slimer.slimeName}, {"rate", rateResult}, {"feedback", feedback}, {"FPS", slimer.GetRoundedFPS()}});
+        AnalyticsEvent("Feedback", {{"slime", slimer.slimeName},
+                                    {"rate", rateResult},
+                                    {"feedback", feedback},
+                                    {"FPS", slimer.GetRoundedFPS()}});
     }
     ShowPage("RateThanksPanel");
 }

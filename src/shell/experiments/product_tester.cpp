@@ -11,7 +11,8 @@ namespace quelmora {
 
 namespace {
 
-constexpr std::array KEY_NAMES{"IncreasedAds01", "AndroidCoins", "ShowYucky", "OnboardCreate", "SocialPanel", "ShareCanisterText", "SlimeStart", "Dummy"};
+constexpr std::array KEY_NAMES{"IncreasedAds01", "AndroidCoins",      "ShowYucky",  "OnboardCreate",
+                               "SocialPanel",    "ShareCanisterText", "SlimeStart", "Dummy"};
 constexpr int GROUP_COUNT = 3;
 
 }  // namespace
@@ -62,7 +63,8 @@ std::string ProductTester::GetKeyName(ProdTestType type) { return KEY_NAMES.at(s
 
 std::string ProductTester::GetTestSummaryString() const {
     std::vector<std::string> entries;
-    for (const ProdTestType type : activeTests) entries.push_back(fmt::format("{}-{}", tests.at(type).shortName, Test(type)));
+    for (const ProdTestType type : activeTests)
+        entries.push_back(fmt::format("{}-{}", tests.at(type).shortName, Test(type)));
     return GameUtils::Join(",", entries);
 }
 

@@ -10,7 +10,16 @@
 
 namespace quelmora {
 
-enum class ProdTestType { IncreasedAds01, AndroidCoins, ShowYucky, OnboardCreate, SocialPanel, ShareCanisterText, SlimeStart, Dummy };
+enum class ProdTestType {
+    IncreasedAds01,
+    AndroidCoins,
+    ShowYucky,
+    OnboardCreate,
+    SocialPanel,
+    ShareCanisterText,
+    SlimeStart,
+    Dummy
+};
 
 /// Local experiments: a device draws its group in each one once, and stays in it for good.
 class ProductTester : public Component, public Singleton<ProductTester> {

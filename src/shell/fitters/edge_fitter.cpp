@@ -28,12 +28,14 @@ void EdgeFitter::ResizePanels() {
 
 void EdgeFitter::Raise(Edges edges, float distance) const {
     UiRect& panel = Panel();
-    panel.SetOffsets(panel.OffsetMin() + Vec2(0, edges.bottom ? distance : 0), panel.OffsetMax() + Vec2(0, edges.top ? distance : 0));
+    panel.SetOffsets(panel.OffsetMin() + Vec2(0, edges.bottom ? distance : 0),
+                     panel.OffsetMax() + Vec2(0, edges.top ? distance : 0));
 }
 
 void EdgeFitter::LowerBySafeArea(Edges edges) const {
     const float yMin = NotchSimulation::CurrentSafeArea().yMin;
-    if (yMin < 0) return Log::Error("Wrong resolution height ({}) or safe area yMin ({}).", Device().window->Size().y, yMin);
+    if (yMin < 0)
+        return Log::Error("Wrong resolution height ({}) or safe area yMin ({}).", Device().window->Size().y, yMin);
     Raise(edges, -yMin * GetObject().FindInParents<Canvas>()->UnitsPerPixel());
 }
 

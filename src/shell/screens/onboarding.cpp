@@ -18,7 +18,8 @@ OnboardState Onboarding::GetOnboardState() const {
     if (Settings().GetInt(ONBOARD_COMPLETE_KEY) == 1) return OnboardState::Done;
     if (Installation::IsFirstVersionBefore(Installation::CurrentVersion())) return OnboardState::Done;
     if (completedCreations() != 0) return openedGachas() != 0 ? OnboardState::Done : OnboardState::BeforeGacha;
-    if (Slimer::Instance().Fingers().UserPulled()) return isCreating() ? OnboardState::FirstCreate : OnboardState::BeforeCreate;
+    if (Slimer::Instance().Fingers().UserPulled())
+        return isCreating() ? OnboardState::FirstCreate : OnboardState::BeforeCreate;
     return OnboardState::BeforePlay;
 }
 

@@ -1,0 +1,46 @@
+#include "scene/shell/shell_scene.h"
+
+#include "scene/kit/kit.h"
+#include "shell/hints/tutorial_show.h"
+#include "shell/screens/housekeeping.h"
+#include "shell/screens/onboarding.h"
+#include "shell/screens/screens.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+namespace {
+
+Object& Tip(Object& tips, std::string name, const Placement& placement, std::string text) {
+    Object& tip = Hidden(PopIn(Node(tips, std::move(name), placement)));
+    Label(Bob(Shape(tip, "Bubble", Fill(), Theme::CREAM, FULLY_ROUND), 6), "Text", Fill(28, 8), std::move(text));
+    return tip;
+}
+
+}  // namespace
+
+void BuildTutorialTips(const Stage& stage) {
+    Object& tips = Hidden(Node(stage.screens, "TutorialTips"));
+    Object& squish = Tip(tips, "Step1", Top(0, 170, 500, 84), "Drag a finger to squish it!");
+    Object& create = Tip(tips, "Step2", Top(0, 170, 540, 84), "Now make a slime of your own!");
+    stage.managers.Add<TutorialShow>(squish, create);
+
+    // The tips belong to a new player's play screen: the first until a drag, the second until the home button.
+    Screens& screens = Screens::Instance();
+    screens.selectionDismissed.Connect([tips = Handle(tips)] { tips->SetActive(false); });
+    screens.playEntered.Connect([tips = Handle(tips)] {
+        tips->SetActive(Onboarding::Instance().GetOnboardState() <= OnboardState::BeforeCreate);
+    });
+    Slimer::Instance().Fingers().lifted.Connect([squish = Handle(squish), create = Handle(create)] {
+        if (!squish->IsShown() || !Slimer::Instance().Fingers().UserPulled()) return;
+        TutorialShow::Instance().CompleteStep1();
+        create->SetActive(true);
+    });
+    screens.homeClicked.Connect([create = Handle(create)] {
+        if (create->IsShown()) TutorialShow::Instance().CompleteStep2();
+    });
+    Housekeeping::Instance().Add(stage.screens.DeepChild("SlimeSelectPanel"), Housekeeping::Rule::Hides, tips);
+    Housekeeping::Instance().Add(stage.screens.DeepChild("FunAreaPanel"), Housekeeping::Rule::Hides, tips);
+}
+
+}  // namespace quelmora
