@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "scene/collection/play_screen.h"
 #include "scene/collection/selection_screen.h"
+#include "scene/developer/developer_overlay.h"
 #include "scene/fun/fun_area.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell_scene.h"
@@ -111,6 +112,7 @@ void BuildMainScene(Object& root) {
     BuildShellDialogs(stage);
     BuildCoinDialogs(stage);
     BuildRatingDialogs(stage);
+    BuildDeveloperOverlay(stage);
     BuildCovers(stage);
 
     AddAppManagers(stage.managers);
