@@ -16,7 +16,7 @@ struct PieceFinish {
     float bevel = 100;    ///< how far from the edge it levels off, in hundredths of the picture
     float gloss = 0.5f;   ///< the strength of the highlight
     float clarity = 0;    ///< how much of the slime shows through
-    float shadow = 0.3f;  ///< the darkness of the contact shadow
+    float shadow = 0.4f;  ///< the darkness of the contact shadow
 };
 
 /// A file of content/decorations.

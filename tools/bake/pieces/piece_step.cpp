@@ -8,7 +8,7 @@ namespace quelmora {
 namespace {
 
 /// Below this scale, four more triangles cost more than the empty corners that they would save.
-constexpr float SMALLEST_OCTAGON = 2;
+constexpr float SMALLEST_OCTAGON = 2.5f;
 
 Path ArtFile(const Path& content, const Decoration::Piece& piece) {
     return content / "decorations/art" / (piece.art + ".svg");

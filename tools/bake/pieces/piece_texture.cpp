@@ -36,9 +36,9 @@ float Facing(Vec3 normal, Vec3 direction, float widest, float narrowest) {
 /// Premultiplied.
 Color Shade(Color paint, Vec3 normal, const PieceFinish& finish) {
     const float bounce = Facing(normal, BOUNCE_MIRROR, 0.72f, 1);
-    const float solidLight = 0.7f + 0.34f * glm::dot(normal, KEY_LIGHT) + 0.1f * bounce;
-    const float clearLight = 0.42f + 0.52f * normal.z + 0.42f * bounce;  // a lens gathers light on its far side
-    const float light = Clamp01(Lerp(solidLight, clearLight, 2 * finish.clarity));
+    const float solidLight = 0.72f + 0.38f * glm::dot(normal, KEY_LIGHT) + 0.1f * bounce;
+    const float clearLight = 0.48f + 0.54f * normal.z + 0.42f * bounce;  // a lens gathers light on its far side
+    const float light = Clamp01(Lerp(solidLight, clearLight, 4 * finish.clarity));
 
     // Shade deepens a colour instead of greying it.
     const Vec3 albedo(paint.r, paint.g, paint.b);

@@ -13,7 +13,7 @@ namespace {
 constexpr float GOLDEN_ANGLE = 2.39996f;
 
 /// Pieces are shown larger than on the slime, and small ones in greater numbers. The picture reaches from -1 to 1.
-float PieceSide(float scale) { return scale > 2.5f ? 1.22f : 0.3f + 0.27f * scale; }
+float PieceSide(float scale) { return scale > 3 ? 1.22f : 0.3f + 0.23f * scale; }
 int PieceCount(float side) { return side > 1 ? 3 : static_cast<int>(5.6f / (side * side)); }
 
 /// Three stand in a triangle; more grow from the middle like the seeds of a sunflower.
