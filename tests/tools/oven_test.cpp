@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "bake/disk.h"
 #include "bake/oven.h"
 #include "bake/plan.h"
+#include "play/device/temporary_folder.h"
 
 namespace quelmora {
 namespace {
@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 class OvenTest : public testing::Test {
 protected:
-    ~OvenTest() override { fs::remove_all(root); }
-
     void Author(const char* name, std::string_view text) { WriteFile(content / name, AsBytes(text)); }
 
     /// Copies every source, and fails on an empty one.
@@ -28,9 +26,9 @@ protected:
         return Oven(output).Bake(plan.jobs);
     }
 
-    const Path root = fs::temp_directory_path() / ("oven-test-" + std::to_string(getpid()));
-    const Path content = root / "content";
-    const Path output = root / "assets";
+    const TemporaryFolder root;
+    const Path content = root.Path() / "content";
+    const Path output = root.Path() / "assets";
 };
 
 TEST_F(OvenTest, RunsOnlyJobsWhoseContentChangedOrWhoseOutputIsGone) {

@@ -19,7 +19,7 @@ struct Shadow {
     int blur;
     glm::ivec2 offset;
 };
-constexpr Shadow ON_SLIME{9, {2, -6}};
+constexpr Shadow ON_SLIME{12, {4, -10}};
 constexpr Shadow ON_LUMP{4, {2, -4}};
 constexpr float ON_LUMP_DARKNESS = 0.3f;
 
