@@ -33,6 +33,11 @@ Color ReadColor(const Json& value) {
     throw std::runtime_error("Not a colour: " + value.dump());
 }
 
+Texture::Filter ReadFilter(const Json& mipmaps) {
+    if (mipmaps == "nearest") return Texture::Filter::NearestMipmap;
+    return mipmaps.get<bool>() ? Texture::Filter::Mipmapped : Texture::Filter::Plain;
+}
+
 Json::object_t Members(const Json& file, const char* key) { return file.value(key, Json::object_t()); }
 
 template <class Number>
@@ -61,7 +66,7 @@ Material ReadMaterial(std::string_view text, Assets& assets) {
     Material material;
     material.shaderName = file.at("shader");
     material.renderQueue = file.value("queue", material.renderQueue);
-    material.filter = file.value("mipmaps", true) ? Texture::Filter::Mipmapped : Texture::Filter::Plain;
+    material.filter = ReadFilter(file.value("mipmaps", Json(true)));
     material.textureScale = ReadVector<Vec2>(file.value("tiling", Json{1, 1}));
     material.textureOffset = ReadVector<Vec2>(file.value("offset", Json{0, 0}));
     material.SetColor(WHITE);

@@ -10,8 +10,8 @@ class Assets;
 
 // Each reader throws when the file is not what it should be.
 
-/// JSON with "shader", and optionally "queue", "mipmaps" (true), "tiling" and "offset" ([x, y]), "keywords", and the
-/// objects "floats", "colors" ("#rrggbbaa" or four numbers) and "textures" (names in "Textures/").
+/// JSON with "shader", and optionally "queue", "mipmaps" (true, false or "nearest"), "tiling" and "offset" ([x, y]),
+/// "keywords", and the objects "floats", "colors" ("#rrggbbaa" or four numbers) and "textures" (names in "Textures/").
 /// Unless it says otherwise, the main colour is white, and depth is written in the queues that don't blend.
 Material ReadMaterial(std::string_view text, Assets& assets);
 

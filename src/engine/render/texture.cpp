@@ -57,13 +57,14 @@ void Texture::Bind(int unit, Filter filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id);
 
-    const bool isMipmapped = filter == Filter::Mipmapped;
+    const bool isMipmapped = filter != Filter::Plain;
     if (uploaded < (isMipmapped ? Uploaded::Mipmaps : Uploaded::Picture)) Upload(filter);
 
     const GLint wrapMode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isMipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const GLint mipmapMode = filter == Filter::NearestMipmap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isMipmapped ? mipmapMode : GL_LINEAR);
 }
 
 void Texture::Upload(Filter filter) {

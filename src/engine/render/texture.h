@@ -13,8 +13,9 @@ public:
     enum class Wrap { Repeat, Clamp };
 
     enum class Filter {
-        Mipmapped,  ///< smooth at any size, and without dark fringes around what is transparent
-        Plain,      ///< the texels as they are; cheaper, for pictures that are not drawn much smaller than they are
+        Mipmapped,      ///< smooth at any size, and without dark fringes around what is transparent
+        NearestMipmap,  ///< reads one level instead of blending two: sharper and cheaper, for what keeps its size
+        Plain,          ///< the texels as they are; cheaper, for pictures that are not drawn much smaller than they are
     };
 
     explicit Texture(Pixels pixels, std::string name = {}, Wrap wrap = Wrap::Clamp);

@@ -139,11 +139,7 @@ void DrawListRenderer::UploadMeshes(const DrawList& list) const {
 void DrawListRenderer::UseInk(Ink ink) const {
     (ink.picture || ink.isGlyphs ? textured : flat).Use();
     if (ink.isGlyphs) glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    if (ink.picture) {
-        ink.picture->Bind(0);
-        // Reading one level, not blending two, is both sharper and cheaper.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+    if (ink.picture) ink.picture->Bind(0, Texture::Filter::NearestMipmap);
 }
 
 }  // namespace quelmora
