@@ -13,7 +13,7 @@ namespace quelmora {
 namespace {
 
 // As fractions of the font size.
-constexpr float BOLD_SWELL = 0.022f;
+constexpr float BOLD_SWELL = 0.02f;
 constexpr float OUTLINE_SWELL = 0.11f;
 constexpr float OUTLINE_DROP = 0.035f;
 
@@ -77,12 +77,14 @@ void Text::Paint(const PaintContext& context, UiMesh& mesh) {
 
 const TextLayout& Text::Layout() {
     const TextBox box{GetObject().Get<UiRect>().Size(), align, wraps};
-    if (text != laidOut.text || fontSize != laidOut.fontSize || isRichText != laidOut.isRichText ||
-        box != laidOut.box) {
-        const StyledText styled = isRichText ? ReadRichText(text, fontSize) : ReadPlainText(text, fontSize);
-        layout = LayOutText(styled, box, CanvasSystem::Instance().GetFont());
-        laidOut = {text, fontSize, isRichText, box};
-    }
+    const auto settings = std::tuple(fontSize, isBold, isRichText, box);
+    if (text == laidOutText && settings == laidOutSettings) return layout;
+
+    const TextStyle style{fontSize, isBold};
+    const StyledText styled = isRichText ? ReadRichText(text, style) : ReadPlainText(text, style);
+    layout = LayOutText(styled, box, CanvasSystem::Instance().GetFont());
+    laidOutText = text;
+    laidOutSettings = settings;
     return layout;
 }
 

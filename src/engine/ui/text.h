@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/typeset/text_layout.h"
@@ -14,8 +15,8 @@ class Text : public Graphic {
 public:
     Text(std::string text, float fontSize) : text(std::move(text)), fontSize(fontSize) {}
 
-    /// How much of the rectangle the text takes up. Needs a canvas.
-    Vec2 UsedSize() { return Layout().size; }
+    /// Worked out again only when something has changed. Needs a canvas.
+    const TextLayout& Layout();
 
     void Paint(const PaintContext& context, UiMesh& mesh) override;
 
@@ -23,22 +24,15 @@ public:
     float fontSize;
     TextAlign align = TextAlign::Center;
     bool wraps = true;
+    bool isBold = false;
     bool isRichText = false;  ///< obeys `<b>`, `<size=N>` and `<color=#RRGGBB>`
 
     /// A border that keeps the letters legible on any ground. It hangs a little low, like a shadow.
     std::optional<Color> outline;
 
 private:
-    struct Source {
-        std::string text;
-        float fontSize = 0;
-        bool isRichText = false;
-        TextBox box;
-    };
-
-    const TextLayout& Layout();
-
-    Source laidOut;
+    std::string laidOutText;
+    std::tuple<float, bool, bool, TextBox> laidOutSettings;
     TextLayout layout;
 };
 

@@ -38,12 +38,14 @@ Object& Label(Object& parent, std::string name, const Placement& placement, std:
     auto& label = object.Add<Text>(std::move(text), size);
     label.color = color;
     label.align = align;
+    label.isBold = size >= Theme::HEADING_TEXT;
     return object;
 }
 
 Object& Headline(Object& parent, std::string name, const Placement& placement, std::string text, float size) {
     Object& object = Label(parent, std::move(name), placement, std::move(text), size, WHITE);
     object.Get<Text>().outline = Theme::PLUM;
+    object.Get<Text>().isBold = true;
     return object;
 }
 

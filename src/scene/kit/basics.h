@@ -26,6 +26,7 @@ void Place(Object& object, const Placement& placement);
 
 // Each of the following is one object without children, so its `Text` or `Image` can be adjusted through `Get`.
 
+/// Bold from the size of a heading up.
 Object& Label(Object& parent, std::string name, const Placement& placement, std::string text,
               float size = Theme::BODY_TEXT, Color color = Theme::PLUM, TextAlign align = TextAlign::Center);
 

@@ -48,7 +48,9 @@ void AddSymbolAndCaption(Object& face, Color ink, std::string_view art, float sy
         const Placement square = Sized(height * symbolSize, height * symbolSize);
         row.symbol = Icon(face, "Symbol", square, art, IsIcon(art) ? ink : WHITE).Get<Image>();
     }
-    if (text) row.caption = Label(face, "Caption", Fill(), std::move(*text), height * textSize, ink).Get<Text>();
+    if (!text) return;
+    row.caption = Label(face, "Caption", Fill(), std::move(*text), height * textSize, ink).Get<Text>();
+    row.caption->isBold = true;
 }
 
 /// Gives the button its lip and its glossy face, and returns the face.

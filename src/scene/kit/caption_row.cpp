@@ -22,7 +22,7 @@ void CaptionRow::Arrange() {
     caption->GetObject().Get<UiRect>().SetOffsets({padding + symbolRoom, 0}, {-padding, 0});
     if (!symbolRect) return;
 
-    const float captionWidth = caption->IsRunning() ? caption->UsedSize().x : 0;
+    const float captionWidth = caption->IsRunning() ? caption->Layout().size.x : 0;
     symbolRect->SetAnchoredPosition({captionWidth > 0 ? -(captionWidth + height * SYMBOL_GAP) / 2 : 0, 0});
 }
 

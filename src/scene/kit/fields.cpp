@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/game_clock.h"
+#include "engine/ui/layout_element.h"
 
 namespace quelmora {
 
@@ -12,20 +13,24 @@ constexpr float BAR_RIM = 5;
 constexpr float FIELD_RADIUS = 24;
 constexpr float FIELD_RIM = 4;
 constexpr Color IDLE_RIM = Flavors::PLAIN.lip;
-constexpr float BLINKS_PER_SECOND = 1.2f;
+constexpr float BLINK_SECONDS = 1;
 
-/// Shows that a field has the keyboard.
-class FocusRim : public Component {
+/// Lights the rim and blinks the caret while a field has the keyboard.
+class FocusMarks : public LayoutElement {
 public:
-    explicit FocusRim(TextInput& input) : input(input) {}
+    FocusMarks(Text& text, Image& rim, Image& caret) : text(text), rim(rim), caret(caret) {}
 
-private:
-    void OnLateUpdate() override {
-        const float beat = std::abs(std::fmod(GameTime() * BLINKS_PER_SECOND, 1.0f) * 2 - 1);
-        GetObject().Get<Image>().color = input->IsFocused() ? Lerp(Theme::GRAPE, Theme::PINK, beat) : IDLE_RIM;
+    void Arrange() override {
+        const bool isFocused = GetObject().Get<TextInput>().IsFocused();
+        rim->color = isFocused ? Theme::GRAPE : IDLE_RIM;
+        caret->SetEnabled(isFocused && std::fmod(GameTime(), BLINK_SECONDS) < BLINK_SECONDS / 2);
+        caret->GetObject().Get<UiRect>().SetAnchoredPosition(text->Layout().end);
     }
 
-    Handle<TextInput> input;
+private:
+    Handle<Text> text;
+    Handle<Image> rim;
+    Handle<Image> caret;
 };
 
 }  // namespace
@@ -47,10 +52,13 @@ Object& ProgressBar(Object& parent, std::string name, const Placement& placement
 Object& TextField(Object& parent, std::string name, const Placement& placement, std::string placeholder) {
     Object& field = StopsFingers(Shape(parent, std::move(name), placement, WHITE, FIELD_RADIUS));
     const Placement inside = Fill(Theme::MARGIN, Theme::GAP / 2);
-    auto& text = Label(field, "FieldText", inside, "").Get<Text>();
-    Object& hint = Label(field, "Placeholder", inside, std::move(placeholder), Theme::BODY_TEXT, Theme::SOFT_PLUM);
-    auto& input = field.Add<TextInput>(text, &hint);
-    Ring(field, "Rim", Fill(-1), IDLE_RIM, FIELD_RIM, FIELD_RADIUS).Add<FocusRim>(input);
+    Object& text = Label(field, "FieldText", inside, "", Theme::BODY_TEXT, Theme::PLUM, TextAlign::Left);
+    Object& hint = Label(field, "Placeholder", inside, std::move(placeholder), Theme::BODY_TEXT, Theme::SOFT_PLUM,
+                         TextAlign::Left);
+    Object& caret = Shape(field, "Caret", Sized(3, Theme::BODY_TEXT + 4), Theme::GRAPE, FULLY_ROUND);
+    Object& rim = Ring(field, "Rim", Fill(-1), IDLE_RIM, FIELD_RIM, FIELD_RADIUS);
+    field.Add<TextInput>(text.Get<Text>(), &hint);
+    field.Add<FocusMarks>(text.Get<Text>(), rim.Get<Image>(), caret.Get<Image>());
     return field;
 }
 

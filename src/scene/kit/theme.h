@@ -57,7 +57,7 @@ namespace Flavors {
 constexpr Flavor YES{Color::Rgb(0x9AF5D2), Theme::MINT, Color::Rgb(0x27A97F), Theme::PLUM};
 constexpr Flavor NO{Color::Rgb(0xFFB9AE), Theme::CORAL, Color::Rgb(0xD95468), Theme::PLUM};
 constexpr Flavor GOLD{Color::Rgb(0xFFE88C), Theme::GOLD, Color::Rgb(0xDB8D1A), Theme::PLUM};
-constexpr Flavor PLAIN{WHITE, Color::Rgb(0xF3E9FF), Color::Rgb(0xBBA0E3), Theme::PLUM};
+constexpr Flavor PLAIN{WHITE, Color::Rgb(0xF3E9FF), Color::Rgb(0xA784DB), Theme::PLUM};
 constexpr Flavor PINK{Color::Rgb(0xFFC9E5), Theme::PINK, Color::Rgb(0xDB5C9F), Theme::PLUM};
 constexpr Flavor SKY{Color::Rgb(0xB2E6FF), Theme::SKY, Color::Rgb(0x3D90D6), Theme::PLUM};
 constexpr Flavor GRAPE{Color::Rgb(0x8A55DC), Color::Rgb(0x6F3BC2), Color::Rgb(0x4B238F), WHITE};

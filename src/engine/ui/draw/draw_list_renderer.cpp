@@ -34,7 +34,8 @@ constexpr std::string_view TEXTURED_SHADER = R"(
     in vec4 color;
     uniform sampler2D ink;
     out vec4 result;
-    void main() { result = texture(ink, uv) * color; })";
+    const float SHARPER = -0.5;  // so that the level which is read is never smaller than what is drawn
+    void main() { result = texture(ink, uv, SHARPER) * color; })";
 
 /// GL takes an offset into a buffer as a pointer.
 const void* BufferOffset(std::size_t bytes) {

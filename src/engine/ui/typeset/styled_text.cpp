@@ -39,7 +39,7 @@ std::optional<float> ParseSize(std::string_view digits) {
 /// The tags that are open. Each kind nests by itself, so tags that cross do no harm.
 class OpenTags {
 public:
-    explicit OpenTags(float baseSize) : baseSize(baseSize) {}
+    explicit OpenTags(const TextStyle& base) : base(base) {}
 
     /// Takes a tag off the front of the text, if a known one stands there.
     bool Take(std::string_view& text) {
@@ -51,8 +51,8 @@ public:
     }
 
     TextStyle Style() const {
-        return {sizes.empty() ? baseSize : sizes.back(), !bolds.empty(),
-                colors.empty() ? std::nullopt : std::optional(colors.back())};
+        return {sizes.empty() ? base.size : sizes.back(), base.isBold || !bolds.empty(),
+                colors.empty() ? base.color : std::optional(colors.back())};
     }
 
 private:
@@ -76,15 +76,15 @@ private:
         return true;
     }
 
-    float baseSize;
+    TextStyle base;
     std::vector<bool> bolds;
     std::vector<float> sizes;
     std::vector<Color> colors;
 };
 
-StyledText Read(std::string_view utf8, float size, bool obeysTags) {
+StyledText Read(std::string_view utf8, const TextStyle& base, bool obeysTags) {
     StyledText text;
-    OpenTags tags(size);
+    OpenTags tags(base);
     while (!utf8.empty() && text.size() < MAX_TEXT_LENGTH) {
         if (!obeysTags || !tags.Take(utf8)) text.push_back({TakeCodePoint(utf8), tags.Style()});
     }
@@ -93,8 +93,8 @@ StyledText Read(std::string_view utf8, float size, bool obeysTags) {
 
 }  // namespace
 
-StyledText ReadPlainText(std::string_view utf8, float size) { return Read(utf8, size, false); }
+StyledText ReadPlainText(std::string_view utf8, const TextStyle& base) { return Read(utf8, base, false); }
 
-StyledText ReadRichText(std::string_view utf8, float size) { return Read(utf8, size, true); }
+StyledText ReadRichText(std::string_view utf8, const TextStyle& base) { return Read(utf8, base, true); }
 
 }  // namespace quelmora

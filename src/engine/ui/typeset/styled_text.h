@@ -27,9 +27,9 @@ using StyledText = std::vector<StyledChar>;
 constexpr std::size_t MAX_TEXT_LENGTH = 4000;
 
 /// Decodes UTF-8; whatever is not valid becomes the replacement character.
-StyledText ReadPlainText(std::string_view utf8, float size);
+StyledText ReadPlainText(std::string_view utf8, const TextStyle& base);
 
 /// Also obeys `<b>`, `<size=N>` and `<color=#RRGGBB>` with their closing tags. Any other tag stays in the text.
-StyledText ReadRichText(std::string_view utf8, float size);
+StyledText ReadRichText(std::string_view utf8, const TextStyle& base);
 
 }  // namespace quelmora

@@ -13,11 +13,12 @@ namespace {
 // As fractions of the font size.
 constexpr float LINE_HEIGHT = 1.22f;
 constexpr float BASELINE_DEPTH = 0.85f;  // puts capitals in the middle of a line
-constexpr float BOLD_SPACING = 0.04f;
+constexpr float BOLD_SPACING = 0.02f;
 
 constexpr float SHRINK_STEP = 0.95f;
 constexpr float SMALLEST_SCALE = 0.35f;
 constexpr float SPLITS_WORDS_BELOW = 0.55f;
+constexpr float ROUNDING_SLACK = 0.01f;
 constexpr char32_t ELLIPSIS = 0x2026;
 
 using Run = std::span<const StyledChar>;
@@ -60,7 +61,7 @@ public:
     }
 
 private:
-    Vec2 Room() const { return box.size / scale; }
+    Vec2 Room() const { return (box.size + ROUNDING_SLACK) / scale; }
 
     float WidthOf(const StyledChar& character) const {
         if (IsInvisible(character.code)) return 0;
@@ -133,7 +134,7 @@ private:
     }
 
     TextLayout Place() const {
-        TextLayout layout{.size = {0, HeightOf(lines) * scale}};
+        TextLayout layout{.size = {0, HeightOf(lines) * scale}, .end = {LeftEdgeOf(0), 0}};
         float top = HeightOf(lines) / 2;
         for (const Line& line : lines) {
             const StyledText visual = ToVisualOrder(line.characters, line.isRightToLeft);
@@ -146,6 +147,7 @@ private:
                 pen.x += WidthOf(character);
             }
             layout.size.x = std::max(layout.size.x, width * scale);
+            layout.end = Vec2(line.isRightToLeft ? LeftEdgeOf(width) : pen.x, top - line.fontSize / 2) * scale;
             top -= line.fontSize * LINE_HEIGHT;
         }
         return layout;

@@ -1,0 +1,126 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/typeset/glyph_atlas.h"
+#include "engine/ui/typeset/text_layout.h"
+#include "play/device/scripted_device.h"
+
+namespace quelmora {
+namespace {
+
+using Lines = std::vector<std::u32string>;
+
+constexpr TextStyle BODY{20};
+
+std::u32string CodesOf(const StyledText& text) {
+    std::u32string codes;
+    for (const StyledChar& character : text) codes += character.code;
+    return codes;
+}
+
+Lines LinesOf(const TextLayout& layout) {
+    std::map<float, std::u32string> byDepth;
+    for (const PlacedGlyph& glyph : layout.glyphs) byDepth[-glyph.pen.y] += glyph.code;
+    Lines lines;
+    for (const auto& [depth, line] : byDepth) lines.push_back(line);
+    return lines;
+}
+
+TEST(StyledText, ReplacesWhatIsNotUtf8) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"é€😀", U"é€😀"},
+        {"a\x80z", U"a\uFFFDz"},          // a stray continuation
+        {"\xE2\x82z", U"\uFFFDz"},        // broken off
+        {"a\xF0\x9F", U"a\uFFFD"},        // cut off by the end
+        {"\xC0\xAF", U"\uFFFD"},          // overlong
+        {"\xED\xA0\x80", U"\uFFFD"},      // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD"},  // beyond Unicode
+    };
+    for (const auto& [bytes, expected] : cases) EXPECT_EQ(CodesOf(ReadPlainText(bytes, BODY)), expected);
+}
+
+TEST(StyledText, ObeysNestedTagsAndKeepsUnknownOnes) {
+    const StyledText text = ReadRichText("<size=30>a<b><size=24>b</size><color=#f00>c</b></size>d</color></b>e", BODY);
+    ASSERT_EQ(CodesOf(text), U"abcde");
+    const Color red{1, 0, 0};
+    const TextStyle expected[] = {{30}, {24, true}, {30, true, red}, {20, false, red}, BODY};
+    for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(text[i].style, expected[i]) << i;
+
+    EXPECT_EQ(CodesOf(ReadRichText("<3 <i> <size=0> <size=9x> <b", BODY)), U"<3 <i> <size=0> <size=9x> <b");
+    EXPECT_EQ(CodesOf(ReadPlainText("<b>a</b>", BODY)), U"<b>a</b>");
+}
+
+class Typesetting : public testing::Test {
+protected:
+    TextLayout Set(std::string_view text, const TextBox& box) {
+        return LayOutText(ReadPlainText(text, BODY), box, *font);
+    }
+
+    ScriptedDevice device{{.hasGraphics = false}};
+    std::unique_ptr<Font> font = Font::LoadPackaged();
+};
+
+TEST_F(Typesetting, WrapsAtSpacesAndLineBreaks) {
+    const TextLayout layout = Set("one two three\nfour", {{90, 200}});
+    EXPECT_EQ(LinesOf(layout), (Lines{U"one two", U"three", U"four"}));
+    EXPECT_EQ(layout.glyphs.front().style.size, BODY.size);
+}
+
+TEST_F(Typesetting, AlignsEachLine) {
+    EXPECT_NEAR(Set("slime", {{200, 50}, TextAlign::Left}).glyphs.front().pen.x, -100, 0.1);
+    EXPECT_NEAR(Set("slime", {{200, 50}, TextAlign::Right}).end.x, 100, 0.1);
+    const TextLayout centred = Set("slime", {{200, 50}});
+    EXPECT_FLOAT_EQ(centred.glyphs.front().pen.x, -centred.end.x);
+}
+
+TEST_F(Typesetting, ShrinksJustEnoughRatherThanSplitAWordOrOverflow) {
+    const TextLayout word = Set("marshmallow", {{100, 200}});
+    EXPECT_EQ(LinesOf(word), Lines{U"marshmallow"});
+    EXPECT_NEAR(word.size.x, 97, 3);
+
+    const TextLayout sentence = Set("a sentence that is too long for its box", {{120, 40}});
+    EXPECT_LE(sentence.size.x, 120);
+    EXPECT_LE(sentence.size.y, 40);
+    EXPECT_EQ(sentence.glyphs.back().code, U'x');
+
+    EXPECT_EQ(LinesOf(Set("one two three", {.size = {90, 200}, .wraps = false})), Lines{U"one two three"});
+}
+
+TEST_F(Typesetting, CutsOffWhatCanNeverFit) {
+    const TextLayout layout = Set(std::string(1'000'000, 'm'), {{100, 30}});
+    EXPECT_EQ(layout.glyphs.back().code, U'…');
+    EXPECT_LE(layout.size.x, 100.1);
+    EXPECT_LE(layout.size.y, 30.1);
+    EXPECT_LE(Set("no room at all", {{0, -5}}).glyphs.size(), 2u);
+}
+
+TEST_F(Typesetting, OrdersHebrewAfterWrapping) {
+    // Alef bet, gimel dalet: the first word stays on the first line, and each word runs from the right.
+    EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 \u05D2\u05D3", {{35, 200}})), (Lines{U"\u05D1\u05D0", U"\u05D3\u05D2"}));
+    EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 (12)!", {{300, 50}})), Lines{U"!(12) \u05D1\u05D0"});
+    EXPECT_EQ(LinesOf(Set("To \u05D0\u05D1!", {{300, 50}})), Lines{U"To \u05D1\u05D0!"});
+}
+
+TEST_F(Typesetting, TakesMissingLettersFromTheFallback) {
+    const char32_t alef = 0x05D0;
+    const char32_t unassigned = 0x0378;
+    EXPECT_NE(font->Rasterise(alef, 30, 0, 0).coverage, font->Rasterise(unassigned, 30, 0, 0).coverage);
+}
+
+TEST_F(Typesetting, AtlasPacksAGlyphOnceAndSaysWhenItIsFull) {
+    GlyphAtlas atlas(*font);
+    atlas.Find('a', 30, 0, 0);
+    atlas.Find('a', 30.01f, 0, 0);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+
+    for (int size = 100; !atlas.HasOverflowed(); ++size) atlas.Find('W', static_cast<float>(size), 0, 0);
+    for (const auto& [place, bitmap] : atlas.TakeUploads()) {
+        EXPECT_LE(std::max(place.x + bitmap.size.x, place.y + bitmap.size.y), GlyphAtlas::SIDE);
+    }
+    atlas.Clear();
+    EXPECT_GT(atlas.Find('W', 200, 0, 0).pixels.Size().x, 100);
+}
+
+}  // namespace
+}  // namespace quelmora
