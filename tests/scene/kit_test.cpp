@@ -84,6 +84,19 @@ TEST_F(KitTest, DialogCoversWhatIsBehindUntilItIsClosed) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KitTest, CaretFollowsWhatIsTyped) {
+    Object& field = TextField(canvas, "Name", Sized(400, 76), "Name your slime");
+    const Object& caret = field.DeepChild("Caret");
+    RunFrames();
+    EXPECT_FALSE(caret.Get<Image>().IsEnabled());
+    const float start = caret.localPosition.x;
+
+    Tap(field);
+    Send(TextEvent{"Goo"});
+    EXPECT_TRUE(caret.Get<Image>().IsEnabled());
+    EXPECT_NEAR(caret.localPosition.x - start, 55, 10);
+}
+
 TEST_F(KitTest, DrawsTheSheetAndScrollsOnlyTheList) {
     BuildKitSheet(canvas);
     RunSeconds(1);

@@ -10,7 +10,7 @@ namespace {
 // The square root of a corner's radius in pixels, times this, keeps its chords within a fifth of a pixel of the arc.
 constexpr float SEGMENTS_PER_ROOT_PIXEL = 1.25f;
 constexpr int MAX_SEGMENTS = 24;
-constexpr int MAX_SOFT_SEGMENTS = 6;
+constexpr int MAX_SOFT_SEGMENTS = 9;
 constexpr int SOFT_BANDS = 4;
 
 /// A closed line that runs at one distance inside the edge.
