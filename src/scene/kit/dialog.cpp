@@ -1,6 +1,7 @@
 #include "scene/kit/dialog.h"
 
 #include "scene/kit/motions.h"
+#include "shell/hints/modal_panel.h"
 
 namespace quelmora {
 
@@ -28,6 +29,7 @@ Object& Ribbon(Object& parent, std::string name, const Placement& placement, std
 
 Object& Dialog(Object& parent, std::string name, Vec2 size, std::string title) {
     Object& dialog = FadeIn(Hidden(Scrim(parent, std::move(name))));
+    dialog.Add<ModalPanel>();
 
     Object& card = PopIn(Card(dialog, "DialogCard", Sized(size.x, size.y), Theme::CREAM, DIALOG_RADIUS));
     card.Get<Image>().bottomTint = DIALOG_WARMTH;

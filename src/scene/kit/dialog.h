@@ -7,7 +7,8 @@ namespace quelmora {
 /// A title on a banner, best about 92 high. Its text is the child "RibbonText".
 Object& Ribbon(Object& parent, std::string name, const Placement& placement, std::string title);
 
-/// A scrim over the whole parent with a card of that size, which pops in under a ribbon. It starts hidden.
+/// A scrim over the whole parent with a card of that size, which pops in under a ribbon. It starts hidden,
+/// and is a `ModalPanel`.
 /// The body has the card's size less 64 in width and less 104 in height, or less 208 once there are buttons.
 Object& Dialog(Object& parent, std::string name, Vec2 size, std::string title);
 
