@@ -22,6 +22,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+    link_libraries(keep_libraries_loaded)
+endif()
+
 # Every .cpp file under the given folders.
 function(find_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
