@@ -26,7 +26,7 @@ vec3 Warmed(vec3 albedo) {
 
 // Metal has no body colour: it mirrors the light and dark bands of the room in its own.
 vec3 Mirrored(vec3 albedo, Surface surface) {
-    float band = Wave(vec3(surface.bearing.x * 1.7 + surface.bearing.y * surface.bearing.y * 1.3 + 0.72)).x;
+    float band = Wave(vec3(surface.bearing.x * 1.7 + surface.bearing.y * surface.bearing.y * 1.3 + 0.8)).x;
     float light = band * 0.85 + surface.bearing.x * 0.45 + surface.ridge * 0.25 - surface.dent * 0.15;
     return mix(albedo * albedo * albedo * 0.3 + albedo * 0.14, albedo * 1.05, Saturate(light * 1.3 + 0.12)) + Saturate(light - 0.68) * 0.8;
 }

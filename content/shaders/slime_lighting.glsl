@@ -32,11 +32,11 @@ Surface SurfaceAt(vec2 uv) {
     surface.dent = smoothstep(0.1, 1.5, vStrain.x);
 
     // A finger irons out the folds under it.
-    map *= 1.0 - 0.7 * surface.dent;
+    map *= 1.0 - 0.8 * max(surface.dent, Saturate((1.0 - vNormal.z) * 4.0));
     surface.tilt = normalize(vec3(vNormal.xy * 0.8 + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
     vec2 towards = normalize(vLight);
     surface.bearing = vec2(dot(surface.tilt, towards), dot(surface.tilt, vec2(towards.y, -towards.x)));
-    surface.sheetFacing = dot(vNormal.xy, towards) * 0.9;
+    surface.sheetFacing = dot(vNormal.xy, towards) * 0.88;
     surface.ridge = map.z;
     surface.height = map.w;
     return surface;
@@ -49,14 +49,14 @@ vec3 LightBody(vec3 albedo, Surface surface) {
     float clear = -0.9 * folds + 0.6 * surface.ridge - 0.3 * surface.height + 0.1;
 
     // A dent is always lit as a solid is: lit from behind, it would look like a bump.
-    float dent = 0.75 * surface.sheetFacing + surface.dent * mix(-0.3, 0.3, _Translucency);
+    float dent = 0.7 * surface.sheetFacing + surface.dent * mix(-0.28, 0.22, _Translucency);
     float light = mix(opaque, clear, _Translucency) + dent - steepness * mix(0.35, 0.75, _Translucency);
 
     float value = max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
     vec3 hue = albedo / value;
     vec3 shadow = hue * hue * hue * value * (0.16 + uAmbient.rgb * vec3(0.88, 0.8, 0.96));
     vec3 glow = albedo * (2.0 - albedo) * 0.9 + 0.12;
-    return mix(albedo, light < 0.0 ? shadow : glow * uLightColor.rgb, min(abs(light) * 1.4, 1.05));
+    return mix(albedo, light < 0.0 ? shadow : glow * uLightColor.rgb, abs(light) * 1.9 / (1.0 + abs(light)));
 }
 
 // How much of a lamp shows, at `offset` from its middle.

@@ -10,10 +10,9 @@ constexpr Vec3 CAMERA_POSITION{0, 0, -20};
 constexpr LayerMask SLIME_RENDER_LAYERS{Layer::Default, Layer::ChildAddIn, Layer::FunWatermark};
 constexpr Color BACKDROP = Color::Rgb(0xF3EAFB);
 
-// Faint casts, because the slimes that get them have their own colour in the texture.
-const PresetLook PRESETS{.colors = {Color::Rgb(0xFFF7F0), Color::Rgb(0xF0FAFF), Color::Rgb(0xFFF3F8),
-                                    Color::Rgb(0xFFFDF8), Color::Rgb(0xF8F4FF), Color::Rgb(0xFBF9FF)},
-                         .normalMap = "jiggly_surface"};
+/// These multiply slimes of very different colours, so each only leans one way: warm, icy, minty, creamy, dusky, lilac.
+const PresetLook PRESETS{.colors = {Color::Rgb(0xFFF8F2), Color::Rgb(0xEDFAFF), Color::Rgb(0xF0FFF7), Color::Rgb(0xFFFDF5), Color::Rgb(0xE8E4F5), Color::Rgb(0xFAF7FF)},
+ .normalMap = "rainbow_surface"};
 
 Camera& AddCamera(Object& root, std::string name, float size) {
     Object& object = root.AddChild(std::move(name));
