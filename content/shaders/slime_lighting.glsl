@@ -32,11 +32,11 @@ Surface SurfaceAt(vec2 uv) {
     surface.dent = smoothstep(0.1, 1.5, vStrain.x);
 
     // A finger irons out the folds under it.
-    map *= 1.0 - 0.8 * max(surface.dent, Saturate((1.0 - vNormal.z) * 4.0));
-    surface.tilt = normalize(vec3(vNormal.xy * 0.8 + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
+    map *= 1.0 - 0.62 * max(surface.dent, Saturate((1.0 - vNormal.z) * 4.0));
+    surface.tilt = normalize(vec3(vNormal.xy + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
     vec2 towards = normalize(vLight);
     surface.bearing = vec2(dot(surface.tilt, towards), dot(surface.tilt, vec2(towards.y, -towards.x)));
-    surface.sheetFacing = dot(vNormal.xy, towards) * 0.88;
+    surface.sheetFacing = dot(vNormal.xy, towards);
     surface.ridge = map.z;
     surface.height = map.w;
     return surface;
@@ -49,7 +49,7 @@ vec3 LightBody(vec3 albedo, Surface surface) {
     float clear = -0.9 * folds + 0.6 * surface.ridge - 0.3 * surface.height + 0.1;
 
     // A dent is always lit as a solid is: lit from behind, it would look like a bump.
-    float dent = 0.7 * surface.sheetFacing + surface.dent * mix(-0.28, 0.22, _Translucency);
+    float dent = 0.85 * surface.sheetFacing + surface.dent * mix(-0.36, 0.1, _Translucency);
     float light = mix(opaque, clear, _Translucency) + dent - steepness * mix(0.35, 0.75, _Translucency);
 
     float value = max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
@@ -69,6 +69,7 @@ vec3 AddReflections(vec3 color, Surface surface) {
     float blur = mix(2.2, 0.3, _Glossiness);
     vec2 fromBox = surface.bearing - vec2(length(vLight), 0.0);
     float box = Lamp(fromBox, vec2(0.07, 0.21), blur) * (0.8 + 3.0 * fromBox.x);
+    box *= 1.0 - 0.3 * Saturate(vStrain.y);  // drawn-out slime is flat, and would mirror the box as one glaring patch
     float halo = Saturate(1.0 - dot(fromBox, fromBox) * 12.0);
     float strip = Lamp(surface.bearing + vec2(0.4, 0.1), vec2(0.05, 0.3), blur + 0.35);
     float steepness = dot(surface.tilt, surface.tilt);
