@@ -32,7 +32,7 @@ vec3 Mirrored(vec3 albedo, Surface surface) {
 }
 
 vec3 ThinFilm(vec3 color, Surface surface) {
-    float phase = surface.bearing.x * 1.1 + surface.bearing.y * 0.7 + surface.height * 1.2 + vStrain.y * 0.3 + vLight.y * 6.0;
+    float phase = surface.bearing.x * 1.1 + surface.bearing.y * 0.7 + surface.height * 1.2 + vStrain.y * 0.3 + vLight.y * vLight.z * 6.0;
     vec3 spectrum = Wave(phase + vec3(0.0, 0.33, 0.67));
     return mix(color, color * 0.74 + spectrum * (0.14 + 0.34 * dot(color, vec3(0.33))), _Iridescence);
 }
@@ -45,7 +45,8 @@ void main() {
     vec3 albedo = Warmed(min(texture(_MainTex, vUv.xy - lens * 0.05).rgb * _Color.rgb, 1.0));
     vec4 inclusion = mix(vec4(0.5, 0.0, 0.0, 0.0), texture(_DetailAlbedoMap, (vUv.zw - lens * 0.005) * INCLUSION_TILING), _DETAIL_MULX2);
     albedo = min(mix(albedo, albedo * albedo, Saturate(1.0 - 2.0 * inclusion.r)) * (0.5 + inclusion.r), 1.0);
-    albedo = mix(albedo, vec3(1.0), inclusion.g);
+    float blister = Saturate(-0.3 - vStrain.x * 0.8) * 0.5;  // a bubble's skin is thin and pale
+    albedo = mix(albedo, vec3(1.0), max(inclusion.g, blister));
 
     vec3 color = mix(LightBody(albedo, surface), Mirrored(albedo, surface), _Metallic);
     color = ThinFilm(color, surface) + _EMISSION * _EmissionColor.rgb * Saturate(0.4 + surface.ridge + surface.dent);

@@ -5,11 +5,14 @@ uniform vec4 uLight;
 
 out vec4 vUv;      // xy: as the sheet gives it, which refraction holds still; zw: carried along by the slime
 out vec3 vNormal;  // z points at the viewer
-out vec2 vLight;   // the normal's tilt at which the light is mirrored
+out vec3 vLight;   // the normal's tilt at which the light is mirrored: its direction and its size
 out vec2 vStrain;  // x: how deep the sheet is pressed in; y: how far it is dragged
 
 const int SHEET_COLUMNS = 41;
 const float SHEET_WIDTH = 10.0;
+
+// A light only says from which side it shines. At any other height it would glare on the flat sheet, or never show.
+const float MIRRORING_TILT = 0.32;
 
 // The lamp hangs near enough for its reflection to wander across the sheet.
 const float LAMP_NEARNESS = 0.009;
@@ -21,7 +24,8 @@ void main() {
 
     vUv = vec4(Tiled(aUv), Tiled(rest));
     vNormal = vec3(aNormal.xy, abs(aNormal.z));
-    vLight = normalize(toLight.xy + vec2(-0.001, 0.001)) * 0.32 - local.xy * LAMP_NEARNESS;
+    vec2 mirroring = normalize(toLight.xy + vec2(-0.001, 0.001)) * MIRRORING_TILT - local.xy * LAMP_NEARNESS;
+    vLight = vec3(normalize(mirroring), length(mirroring));
     vStrain = vec2(local.z, distance(local.xy, (rest - 0.5) * SHEET_WIDTH));
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 }

@@ -11,7 +11,7 @@ uniform vec4 uLightColor;
 
 in vec4 vUv;
 in vec3 vNormal;
-in vec2 vLight;
+in vec3 vLight;
 in vec2 vStrain;
 out vec4 fragment;
 
@@ -29,12 +29,12 @@ float Saturate(float value) { return clamp(value, 0.0, 1.0); }
 Surface SurfaceAt(vec2 uv) {
     vec4 map = (texture(_BumpMap, uv) * 2.0 - 1.0) * _BumpScale;
     Surface surface;
-    surface.dent = smoothstep(0.1, 1.5, vStrain.x);
+    surface.dent = smoothstep(0.25, 1.4, vStrain.x);
 
     // A finger irons out the folds under it.
     map *= 1.0 - 0.62 * max(surface.dent, Saturate((1.0 - vNormal.z) * 4.0));
     surface.tilt = normalize(vec3(vNormal.xy + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
-    vec2 towards = normalize(vLight);
+    vec2 towards = vLight.xy;
     surface.bearing = vec2(dot(surface.tilt, towards), dot(surface.tilt, vec2(towards.y, -towards.x)));
     surface.sheetFacing = dot(vNormal.xy, towards);
     surface.ridge = map.z;
@@ -67,7 +67,7 @@ float Lamp(vec2 offset, vec2 size, float blur) {
 
 vec3 AddReflections(vec3 color, Surface surface) {
     float blur = mix(2.2, 0.3, _Glossiness);
-    vec2 fromBox = surface.bearing - vec2(length(vLight), 0.0);
+    vec2 fromBox = surface.bearing - vec2(vLight.z, 0.0);
     float box = Lamp(fromBox, vec2(0.07, 0.21), blur) * (0.8 + 3.0 * fromBox.x);
     box *= 1.0 - 0.3 * Saturate(vStrain.y);  // drawn-out slime is flat, and would mirror the box as one glaring patch
     float halo = Saturate(1.0 - dot(fromBox, fromBox) * 12.0);
