@@ -18,6 +18,12 @@ vec3 Wave(vec3 phase) {
     return saw * saw * (3.0 - 2.0 * saw);
 }
 
+// A pure white slime would leave its highlights nothing to be brighter than.
+vec3 WithHeadroom(vec3 albedo) {
+    float white = Saturate(min(albedo.r, min(albedo.g, albedo.b)) * 4.0 - 3.0);
+    return min(albedo, 1.0) - white * vec3(0.09, 0.095, 0.075);
+}
+
 vec3 Warmed(vec3 albedo) {
     float heat = _HeatShift * smoothstep(0.1, 1.3, max(vStrain.x, 0.0) + vStrain.y * 0.9);
     vec3 turned = mix(albedo, albedo.brg, Saturate(heat * 2.0));
@@ -42,7 +48,7 @@ void main() {
 
     // What lies inside a clear slime is seen through its folds as through lenses.
     vec2 lens = surface.tilt * _Translucency;
-    vec3 albedo = Warmed(min(texture(_MainTex, vUv.xy - lens * 0.05).rgb * _Color.rgb, 1.0));
+    vec3 albedo = Warmed(WithHeadroom(texture(_MainTex, vUv.xy - lens * 0.05).rgb * _Color.rgb));
     vec4 inclusion = mix(vec4(0.5, 0.0, 0.0, 0.0), texture(_DetailAlbedoMap, (vUv.zw - lens * 0.005) * INCLUSION_TILING), _DETAIL_MULX2);
     albedo = min(mix(albedo, albedo * albedo, Saturate(1.0 - 2.0 * inclusion.r)) * (0.5 + inclusion.r), 1.0);
     float blister = Saturate(-0.3 - vStrain.x * 0.8) * 0.5;  // a bubble's skin is thin and pale

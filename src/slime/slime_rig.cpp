@@ -11,8 +11,9 @@ constexpr LayerMask SLIME_RENDER_LAYERS{Layer::Default, Layer::ChildAddIn, Layer
 constexpr Color BACKDROP = Color::Rgb(0xF3EAFB);
 
 /// These multiply slimes of very different colours, so each only leans one way: warm, icy, minty, creamy, dusky, lilac.
-const PresetLook PRESETS{.colors = {Color::Rgb(0xFFF8F2), Color::Rgb(0xEDFAFF), Color::Rgb(0xF0FFF7), Color::Rgb(0xFFFDF5), Color::Rgb(0xE8E4F5), Color::Rgb(0xFAF7FF)},
- .normalMap = "rainbow_surface"};
+const PresetLook PRESETS{.colors = {Color::Rgb(0xFFF8F2), Color::Rgb(0xEDFAFF), Color::Rgb(0xF0FFF7),
+                                    Color::Rgb(0xFFFDF5), Color::Rgb(0xE8E4F5), Color::Rgb(0xFAF7FF)},
+                         .normalMap = "rainbow_surface"};
 
 Camera& AddCamera(Object& root, std::string name, float size) {
     Object& object = root.AddChild(std::move(name));
