@@ -20,8 +20,8 @@ vec3 Wave(vec3 phase) {
 
 // A pure white slime would leave its highlights nothing to be brighter than.
 vec3 WithHeadroom(vec3 albedo) {
-    float white = Saturate(min(albedo.r, min(albedo.g, albedo.b)) * 4.0 - 3.0);
-    return min(albedo, 1.0) - white * vec3(0.09, 0.095, 0.075);
+    float white = Saturate(min(albedo.r, min(albedo.g, albedo.b)) * 2.0 - 1.0);
+    return min(albedo, 1.0) - white * vec3(0.06, 0.075, 0.07);
 }
 
 vec3 Warmed(vec3 albedo) {
