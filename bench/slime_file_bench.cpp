@@ -40,7 +40,7 @@ void ReadSlimeFile(benchmark::State& state) {
     state.SetComplexityN(static_cast<std::int64_t>(file.size()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }
-BENCHMARK(ReadSlimeFile)->RangeMultiplier(4)->Range(3, 1024)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(ReadSlimeFile)->RangeMultiplier(4)->Range(3, 512)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");

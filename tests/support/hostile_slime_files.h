@@ -116,11 +116,11 @@ inline std::vector<HostileFile> HostileSlimeFiles() {
     });
     add("ManyObjects", "'SlimeData'", [](Stream& s) {
         // Ids that fall into one bucket of a common hash table.
-        for (unsigned i = 0; i < MEGABYTE / 6; ++i) s.Write(BinaryObjectString, i * 172'933 + 1, Text());
+        for (unsigned i = 0; i < 120'000; ++i) s.Write(BinaryObjectString, i * 172'933 + 1, Text());
     });
     add("ManyMembers", "too many elements", [](Stream& s) {
-        s.Write(ClassWithMembers, 1, Text("Wide"), 240'000);
-        s.Repeat(240'000, Text());
+        s.Write(ClassWithMembers, 1, Text("Wide"), 120'000);
+        s.Repeat(120'000, Text());
         s.Write(2);
         s.Repeat(700'000, ObjectNull);
     });

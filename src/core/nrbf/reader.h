@@ -14,7 +14,7 @@ using PrimitiveLookup = std::function<PrimitiveType(std::string_view className, 
 
 /// The most records, values and member names in a stream, which bounds the time and memory that a hostile one costs.
 /// An array of primitives and a run of nulls count as one.
-constexpr std::size_t MAX_ELEMENTS = 250'000;
+constexpr std::size_t MAX_ELEMENTS = 125'000;
 
 /// Reads any stream that holds an object graph, without recursion. The graph points into `stream`.
 /// Throws `SerializationException`.

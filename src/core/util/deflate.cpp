@@ -44,6 +44,7 @@ Bytes Inflate(ByteView packed, std::size_t maxBytes) {
     const StreamGuard guard(&stream, inflateEnd);
 
     Bytes data;
+    data.reserve(maxBytes);  // costs nothing until it is written to, and spares the copies of growing
     std::array<std::uint8_t, 32 << 10> chunk;
     for (int status = Z_OK; status != Z_STREAM_END;) {
         stream.next_out = chunk.data();
