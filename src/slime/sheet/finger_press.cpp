@@ -9,8 +9,12 @@ namespace quelmora {
 namespace {
 
 constexpr float REACH_IN_RADII = 1.4f;
-/// Above this influence a vertex sticks to the finger.
-constexpr float GRIP = 0.25f;
+
+/// A finger's influence is a logistic curve over its grip: nearly 1 under it, nearly 0 at the edge of its reach.
+float Influence(float grip) { return 1 / (1 + std::exp(-grip)); }
+
+/// The grip above which a vertex sticks to the finger: an influence of a quarter. Comparing grips saves the exponential.
+constexpr float FIRM_GRIP = -1.0986123f;
 
 int SubStepCount(Vec2 delta) {
     constexpr float SUB_STEP_LENGTH = 0.4f;
@@ -31,14 +35,12 @@ float PressedDepth(float z, float influence, float strength) {
 }  // namespace
 
 FingerPress::FingerPress(SheetVertices& vertices, const SlimeParameters& parameters)
-    : vertices(vertices), parameters(parameters) {
-    nearby.reserve(Grid::VERTEX_COUNT);
-}
+    : vertices(vertices), parameters(parameters) {}
 
 // Every sub-step starts again from `prevPos`, so only the last one's moves count. The others kick, hold and pop.
 StrokeOutcome FingerPress::Apply(const Stroke& stroke, float currentPhysicsSpeed) {
     prevPos = vertices.positions;
-    GatherNearby(stroke);
+    const std::span<const int> nearby = GatherNearby(stroke);
 
     StrokeOutcome outcome;
     const Vec2 delta = stroke.now - stroke.last;
@@ -47,13 +49,13 @@ StrokeOutcome FingerPress::Apply(const Stroke& stroke, float currentPhysicsSpeed
         const bool isLastStep = step == steps - 1;
         const Vec2 fingerPos = Lerp(stroke.last, stroke.now, static_cast<float>(step) / static_cast<float>(steps));
         for (const int i : nearby) {
-            const std::optional<float> influence = Influence(i, fingerPos);
-            if (!influence) continue;
+            const std::optional<float> grip = Grip(i, fingerPos);
+            if (!grip) continue;
 
             VectorData& vertex = vertices.vecData[i];
-            const bool isGripped = *influence > GRIP;
+            const bool isGripped = *grip > FIRM_GRIP;
             if (stroke.isLifted) {
-                if (isGripped) Release(i, *influence, currentPhysicsSpeed);
+                if (isGripped) Release(i, Influence(*grip), currentPhysicsSpeed);
                 outcome.hasLetGo = true;
             } else if (isGripped && !vertex.childBubbles.empty()) {
                 PopBubble(vertices, i);
@@ -62,7 +64,7 @@ StrokeOutcome FingerPress::Apply(const Stroke& stroke, float currentPhysicsSpeed
                 outcome.poppedAt = Before(i);
             } else if (!vertex.isBubble) {
                 vertex.isCurrentlyFixed = parameters.isFixedDuringSwipe && isGripped;
-                if (isLastStep) vertices.positions[i] = ToFloat4(DraggedPosition(i, *influence, delta));
+                if (isLastStep) vertices.positions[i] = ToFloat4(DraggedPosition(i, Influence(*grip), delta));
             }
         }
     }
@@ -70,32 +72,36 @@ StrokeOutcome FingerPress::Apply(const Stroke& stroke, float currentPhysicsSpeed
 }
 
 // The inner vertices in the box around the stroke's reach, those ahead of the finger first.
-void FingerPress::GatherNearby(const Stroke& stroke) {
+std::span<const int> FingerPress::GatherNearby(const Stroke& stroke) {
     using namespace Grid;
     constexpr float ROUNDING_MARGIN = 0.001f;
     const Vec2 delta = stroke.now - stroke.last;
     const Vec2 center = stroke.last + delta / 2.0f;
     const Vec2 extent = glm::abs(delta) / 2.0f + std::abs(parameters.fingerRadius) * REACH_IN_RADII + ROUNDING_MARGIN;
 
-    nearby.clear();
+    // Every vertex is written and only a near one is kept, because a branch here could not be predicted.
+    std::size_t count = 0;
+    const int direction = delta.x > 0 ? -1 : 1;
     for (int row = 1; row < Y_MAX - 1; ++row) {
-        const int y = delta.y > 0 ? Y_MAX - 1 - row : row;
-        for (int column = 1; column < X_MAX - 1; ++column) {
-            const int i = Vi(delta.x > 0 ? X_MAX - 1 - column : column, y);
-            const Vec2 offset = glm::abs(Vec2(Before(i)) - center);
-            if (offset.y <= extent.y && offset.x <= extent.x) nearby.push_back(i);
+        int i = Vi(delta.x > 0 ? X_MAX - 2 : 1, delta.y > 0 ? Y_MAX - 1 - row : row);
+        for (int column = 1; column < X_MAX - 1; ++column, i += direction) {
+            const Vec2 offset = Vec2(Before(i)) - center;
+            gathered[count] = i;
+            count += std::max(std::abs(offset.x) - extent.x, std::abs(offset.y) - extent.y) <= 0;
         }
     }
+    return {gathered.data(), count};
 }
 
-std::optional<float> FingerPress::Influence(int i, Vec2 fingerPos) const {
+std::optional<float> FingerPress::Grip(int i, Vec2 fingerPos) const {
     constexpr float STEEPNESS = 6;
     const float radius = parameters.fingerRadius;
-    const float ratio = SquaredDistance(fingerPos, Before(i)) / (radius * radius * REACH_IN_RADII * REACH_IN_RADII);
-    if (ratio > 1) return std::nullopt;
+    const float squaredReach = radius * radius * REACH_IN_RADII * REACH_IN_RADII;
+    const float squaredDistance = SquaredDistance(fingerPos, Before(i));
+    if (squaredDistance > squaredReach) return std::nullopt;
 
-    const float closeness = 1 - REACH_IN_RADII * std::sqrt(ratio);
-    return 1 / (1 + std::exp(-STEEPNESS * ((parameters.fingerStrength + 1) * closeness - 0.5f)));
+    const float closeness = 1 - REACH_IN_RADII * std::sqrt(squaredDistance / squaredReach);
+    return STEEPNESS * ((parameters.fingerStrength + 1) * closeness - 0.5f);
 }
 
 // Sticky slime follows the finger up; the bottom of a poke goes further in instead.

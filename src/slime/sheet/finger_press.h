@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "slime/sheet/sheet_vertices.h"
 #include "slime/sheet/slime_parameters.h"
@@ -29,9 +29,9 @@ public:
     StrokeOutcome Apply(const Stroke& stroke, float currentPhysicsSpeed);
 
 private:
-    void GatherNearby(const Stroke& stroke);
-    /// From 1 under the finger to nearly 0 at the edge of its reach; empty beyond that.
-    std::optional<float> Influence(int i, Vec2 fingerPos) const;
+    std::span<const int> GatherNearby(const Stroke& stroke);
+    /// Falls with the distance from the finger; empty beyond its reach.
+    std::optional<float> Grip(int i, Vec2 fingerPos) const;
     void Release(int i, float influence, float currentPhysicsSpeed);
     Vec3 DraggedPosition(int i, float influence, Vec2 delta) const;
     Vec3 Before(int i) const { return ToVec3(prevPos[i]); }
@@ -39,7 +39,7 @@ private:
     SheetVertices& vertices;
     const SlimeParameters& parameters;
     PerVertex<Float4> prevPos{};  ///< the sheet as this finger found it
-    std::vector<int> nearby;
+    PerVertex<int> gathered{};
 };
 
 }  // namespace quelmora

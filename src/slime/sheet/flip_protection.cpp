@@ -1,5 +1,7 @@
 #include "slime/sheet/flip_protection.h"
 
+#include <cmath>
+
 namespace quelmora {
 namespace {
 
@@ -12,11 +14,12 @@ Vec2 HandleTriangleFlip(Vec2 from, Vec2 to, Vec2 neighbor, Vec2 nextNeighbor) {
     constexpr float SHARE_OF_WAY = 0.9f;
     const Vec2 move = to - from;
     const Vec2 edge = nextNeighbor - neighbor;
-    const float determinant = Cross(move, edge);
-    if (determinant == 0) return to;
+    const float gap = Cross(neighbor - from, edge);
+    const float advance = Cross(move, edge);
+    if (std::abs(advance) <= std::abs(gap)) return to;  // too short to get there, as most moves are
 
-    const float crossing = Cross(neighbor - from, edge) / determinant;
-    return crossing >= 0 && crossing < 1 ? from + move * (crossing * SHARE_OF_WAY) : to;
+    const float crossing = gap / advance;
+    return crossing >= 0 ? from + move * (crossing * SHARE_OF_WAY) : to;
 }
 
 }  // namespace
