@@ -13,7 +13,8 @@ constexpr float REACH_IN_RADII = 1.4f;
 /// A finger's influence is a logistic curve over its grip: nearly 1 under it, nearly 0 at the edge of its reach.
 float Influence(float grip) { return 1 / (1 + std::exp(-grip)); }
 
-/// The grip above which a vertex sticks to the finger: an influence of a quarter. Comparing grips saves the exponential.
+/// The grip above which a vertex sticks to the finger: an influence of a quarter. Comparing grips saves the
+/// exponential.
 constexpr float FIRM_GRIP = -1.0986123f;
 
 int SubStepCount(Vec2 delta) {
