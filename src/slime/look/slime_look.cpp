@@ -54,9 +54,11 @@ TexturePtr SlimeLook::MainTexture() const {
 void SlimeLook::SetUpTint() {
     lastOverrideTextureHue = false;
     const TexturePtr loaded = MainTexture();
-    tint = loaded ? TextureTint(loaded->GetPixels()) : TextureTint();
-    if (!loaded) return;
-
+    if (!loaded) {
+        tint = {};
+        return;
+    }
+    tint.Load(loaded->GetPixels());
     MainMaterial()->SetTexture(GameUtils::TextureToReadable(*loaded));
     if (overrideTextureHue) ChangeTextureHueSaturation(textureOverrideColor);
 }

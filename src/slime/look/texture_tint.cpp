@@ -10,12 +10,6 @@
 namespace quelmora {
 namespace {
 
-std::vector<Hsv> GetPixelHSVs(const Pixels& pixels) {
-    std::vector<Hsv> hsvs(pixels.data.size());
-    std::ranges::transform(pixels.data, hsvs.begin(), [](Color32 texel) { return ToHsv(ToColor(texel)); });
-    return hsvs;
-}
-
 float GetAverageHue(const Pixels& pixels) {
     std::uint64_t red = 0, green = 0, blue = 0;
     for (const Color32 texel : pixels.data) {
@@ -29,8 +23,11 @@ float GetAverageHue(const Pixels& pixels) {
 
 }  // namespace
 
-TextureTint::TextureTint(const Pixels& loaded)
-    : defaultHSVs(GetPixelHSVs(loaded)), defaultTextureHue(GetAverageHue(loaded)) {}
+void TextureTint::Load(const Pixels& loaded) {
+    defaultHSVs.resize(loaded.data.size());
+    std::ranges::transform(loaded.data, defaultHSVs.begin(), [](Color32 texel) { return ToHsv(ToColor(texel)); });
+    defaultTextureHue = GetAverageHue(loaded);
+}
 
 void TextureTint::ChangeArrayHueSaturation(Pixels& pixels, float hue, float saturation, float value) const {
     const std::size_t count = pixels.data.size();

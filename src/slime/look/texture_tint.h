@@ -14,7 +14,10 @@ public:
     static constexpr float KEEP_HUE = -1;
 
     TextureTint() = default;
-    explicit TextureTint(const Pixels& loaded);
+    explicit TextureTint(const Pixels& loaded) { Load(loaded); }
+
+    /// Starts over from another texture, keeping its megabytes of memory.
+    void Load(const Pixels& loaded);
 
     /// Fills `pixels`, which must be square and of the loaded size, with the opaque texture: its hues turned so that
     /// their average is `hue`, and the two offsets added to its saturation and value.
