@@ -18,6 +18,10 @@ Pixels TwoBands() {
 TEST(ImageCodec, PngKeepsEveryTexel) {
     EXPECT_EQ(DecodeImage(EncodePng(TwoBands())), TwoBands());
     EXPECT_EQ(DecodeImage(EncodePng(TwoBands(), Alpha::Drop)).At(0, 31), (Color32{0, 0, 255, 255}));
+
+    Pixels noise(3, 2);  // too small to shrink, so it is stored as it is
+    noise.data = {{1, 2, 3, 4}, {90, 8, 7, 255}, {}, {200, 31, 77, 9}, {5, 250, 66, 128}, {13, 0, 99, 1}};
+    EXPECT_EQ(DecodeImage(EncodePng(noise, Alpha::Keep, Packing::Quick)), noise);
 }
 
 TEST(ImageCodec, JpegKeepsSizeAndWayUp) {
