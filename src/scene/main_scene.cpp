@@ -21,6 +21,7 @@
 #include "scene/fun/fun_area.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell_scene.h"
+#include "scene/widgets/stir_panels.h"
 #include "scene/world/bowl.h"
 #include "shell/dialogs/modal_dialogs.h"
 #include "shell/experiments/product_tester.h"
@@ -104,10 +105,12 @@ void BuildMainScene(Object& root) {
     BuildInfoBar(stage);
     BuildHintHand(stage);
 
+    BuildStirEffects(stage.slime);
     BuildPlayScreen(stage);
     BuildSelectionScreen(stage);
     BuildFunArea(stage);
 
+    BuildRecipePanel(stage.dialogs);
     BuildTutorialTips(stage);
     BuildShellDialogs(stage);
     BuildCoinDialogs(stage);

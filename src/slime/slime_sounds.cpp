@@ -105,6 +105,12 @@ void SlimeSounds::OnBubble(Vec2 place) {
     audioBubble->Play();
 }
 
+void SlimeSounds::PlayDrip(Vec2 place, float pitch) {
+    audioDrip->GetObject().SetWorldPosition({place, 0});
+    audioDrip->pitch = pitch;
+    audioDrip->Play();
+}
+
 void SlimeSounds::OnBubblePop(Vec2 place) {
     Place(*audioBubblePop, place);
     audioBubblePop->Play();

@@ -26,6 +26,7 @@ public:
     void OnLetGo();
     void OnBubble(Vec2 place);
     void OnBubblePop(Vec2 place);
+    void PlayDrip(Vec2 place, float pitch = 1);
     /// Moves the move sound toward that place, and toward the loudness that this frame's fingers have asked for.
     void EndFrame(Vec2 fingerPlace);
     void SilenceMoveSound();

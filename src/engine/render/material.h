@@ -34,6 +34,12 @@ public:
     void SetColor(Color color) { SetColor(MAIN_COLOR, color); }
     void SetTexture(TexturePtr texture) { SetTexture(MAIN_TEXTURE, std::move(texture)); }
 
+    /// Scales the texture's coordinates so that its middle stays in the middle.
+    void TileAboutCenter(float scale) {
+        textureScale = Vec2(scale);
+        textureOffset = Vec2((1 - scale) / 2);
+    }
+
     std::string name;
     std::string shaderName;
     int renderQueue = 2000;  ///< lower is drawn earlier; the float "_ZWrite" says whether it writes depth

@@ -35,4 +35,10 @@ void SlimeParameters::Apply(const SlimeData& record) {
     if (relativeMovementConstraint == RETIRED_CONSTRAINT) relativeMovementConstraint = ITS_REPLACEMENT;
 }
 
+void SlimeParameters::Loosen() {
+    relativeMovementConstraint = LOOSE_CONSTRAINT;
+    isFixedDuringSwipe = false;
+    physicsSpeed = std::max(physicsSpeed, LOOSE_SPEED);
+}
+
 }  // namespace quelmora

@@ -8,6 +8,12 @@ namespace quelmora {
 struct SlimeParameters {
     void Capture(SlimeData& record) const;
     void Apply(const SlimeData& record);
+
+    /// Makes any slime quick and slippery enough to be stirred or painted without winding itself up.
+    void Loosen();
+
+    static constexpr float LOOSE_CONSTRAINT = 0.13f;
+    static constexpr float LOOSE_SPEED = 0.38f;
     bool operator==(const SlimeParameters&) const = default;
 
     float velocityDecay = 0.01f;  ///< the share of its speed that a vertex loses in a frame

@@ -41,6 +41,11 @@ void SlimeSheet::StopSlimeMovement() {
     for (Float4& position : vertices.positions) position[2] = 0;
 }
 
+void SlimeSheet::Drip(int i) {
+    constexpr float DRIP_SPEED = 0.2f;
+    vertices.velocities[i][2] += DRIP_SPEED;
+}
+
 void SlimeSheet::Poke(int x, int y, Vec3 push) {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {

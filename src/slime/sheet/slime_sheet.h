@@ -28,6 +28,9 @@ public:
     /// Adds `push` to the velocity of the inner vertex (x, y), and less of it to those of its eight neighbours.
     void Poke(int x, int y, Vec3 push);
 
+    /// A small dent at that vertex, as of something falling onto it.
+    void Drip(int i);
+
     /// Lets go of what the fingers held in the last frame.
     void BeginFrame();
     StrokeOutcome Touch(const Stroke& stroke) { return fingerPress.Apply(stroke, currentPhysicsSpeed); }

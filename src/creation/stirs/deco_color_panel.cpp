@@ -1,0 +1,67 @@
+#include "creation/stirs/deco_color_panel.h"
+
+#include "core/storage/slime_storage.h"
+#include "engine/math/easing.h"
+#include "engine/scene/game_clock.h"
+#include "engine/ui/image.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+bool DecoColorPanel::Preview(const CreateElementDeco& deco) {
+    SlimeDecorations& decorations = Slimer::Instance().Decorations();
+    decorations.ApplyChildrenTemp(SlimeStorage::GetSlimeData(deco.name));
+    return !decorations.CurDeco()->childMaterials.empty();
+}
+
+Object& DecoColorPanel::Swatch(std::size_t index) const {
+    return GetObject().DeepChild("Preview").DeepChild(fmt::format("D{}", index));
+}
+
+void DecoColorPanel::Show(const CreateElementDeco& deco, bool offersChoice) {
+    constexpr float CHILD_SCALE_RANGE = 5;
+    Object& panel = GetObject();
+    panel.DeepChild("ChildColorScollRect").SetActive(offersChoice);
+    panel.DeepChild("TitleChoose").SetActive(offersChoice);
+    panel.DeepChild("TitleNoChoose").SetActive(!offersChoice);
+
+    const DecoElement& kind = *Slimer::Instance().Decorations().CurDeco();
+    const float scale =
+        Lerp(previewScale.smallest, 1.0f, (kind.childScale - previewScale.fromChildScale) / CHILD_SCALE_RANGE);
+    CreateElementButton& defaultButton = *Buttons().at(0);
+    std::vector<Color>& ownColors = defaultButton.DecoColor()->colors;
+    for (std::size_t i = 0; i < ownColors.size(); ++i) {
+        const MaterialPtr material = i < kind.childMaterials.size() ? kind.childMaterials[i] : nullptr;
+        ownColors[i] = !material ? CLEAR : deco.childAutoColor ? WHITE : material->GetColor().WithAlpha(1);
+
+        auto& picture = Swatch(i).Get<Image>();
+        picture.texture = material ? material->GetTexture() : nullptr;
+        picture.color = ownColors[i].WithAlpha(0);
+        Swatch(i).localScale = Vec3(scale);
+        Swatch(i).SetActive(picture.texture != nullptr);
+    }
+    defaultButton.SetDecoColorData(ownColors);
+    panel.SetActive(true);
+}
+
+void DecoColorPanel::OnChangeChildColor(CreateElementButton& colorButton) {
+    GetObject().Get<AudioSource>().Play();
+    for (CreateElementButton* button : Buttons())
+        button->GetObject().DeepChild("Selector").SetActive(button == &colorButton);
+    StartRoutine(ChangeChildColorGrad(colorButton.DecoColor()->colors));
+}
+
+Routine DecoColorPanel::ChangeChildColorGrad(std::vector<Color> colors) {
+    constexpr float DURATION = 0.5f;
+    const float start = GameTime();
+    for (float progress = 0; progress < 1;) {
+        co_await NextFrame{};
+        progress = (GameTime() - start) / DURATION;
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            Color& shown = Swatch(i).Get<Image>().color;
+            shown = Lerp(shown, colors[i], Ease::QuadIn(progress));
+        }
+    }
+}
+
+}  // namespace quelmora
