@@ -21,6 +21,7 @@
 #include "scene/fun/fun_area.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell_scene.h"
+#include "scene/widgets/jars.h"
 #include "scene/widgets/stir_panels.h"
 #include "scene/world/bowl.h"
 #include "shell/dialogs/modal_dialogs.h"
@@ -99,6 +100,7 @@ void AddAppManagers(Object& managers) {
 void BuildMainScene(Object& root) {
     const Stage stage = BuildStage(root);
     AddCoreManagers(stage.managers);
+    BuildJarTemplates();
     AddShellManagers(stage);
     BuildSound(stage);
     BuildMainMenu(stage);

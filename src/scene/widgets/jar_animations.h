@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace quelmora {
+
+/// Gives a jar, with its parts "JarBody" and "Lid", a state for each `Canister::AnimType`.
+void AnimateJar(Object& jar);
+
+}  // namespace quelmora

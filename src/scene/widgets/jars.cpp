@@ -1,0 +1,71 @@
+#include "scene/widgets/jars.h"
+
+#include <array>
+
+#include "core/catalogue/create_data.h"
+#include "scene/widgets/jar_animations.h"
+#include "widgets/jars/canister_holder.h"
+
+namespace quelmora {
+
+namespace {
+
+constexpr Vec2 JAR_SIZE{300, 360};
+constexpr float LABEL_TEXT = 34;
+
+/// From the top left corner, as in the art.
+struct Box {
+    float x, y, width, height;
+};
+
+/// Its art is "jars/ID_glass", which covers the whole jar and hides the edge of the slime's picture, and "jars/ID_lid".
+struct JarDesign {
+    std::string_view id;
+    Box slime;
+    float slimeRadius;
+    Box lid;
+    Box label;
+    Color labelRim;
+};
+
+constexpr std::array DESIGNS{
+    JarDesign{"dc", {28, 92, 244, 248}, 58, {40, 10, 220, 72}, {42, 244, 216, 62}, Theme::PINK},
+};
+
+Placement At(const Box& box) { return TopLeft(box.x, box.y, box.width, box.height); }
+
+void AddLabel(Object& body, const JarDesign& design) {
+    Object& background = Shape(body, "LabelBackground", At(design.label), Theme::CREAM, 22);
+    Ring(background, "LabelRim", Fill(-1), design.labelRim, 5, 23);
+    Label(background, "SlimeLabel", Fill(12, 4), "", LABEL_TEXT).Get<Text>().isBold = true;
+}
+
+Object& BuildJar(Object& parent, const JarDesign& design) {
+    Object& jar = Node(parent, "Canister", Sized(JAR_SIZE.x, JAR_SIZE.y));
+    Object& body = Node(jar, "JarBody", Fill().Pivoted(0.5f, 0));
+    Shape(body, "SlimeImage", At(design.slime), WHITE, design.slimeRadius).Get<Image>().cropsToFill = true;
+    Picture(body, "Glass", Fill(), fmt::format("jars/{}_glass", design.id));
+    Picture(body, "Lid", At(design.lid), fmt::format("jars/{}_lid", design.id));
+    AddLabel(body, design);
+    AnimateJar(jar);
+    jar.Add<Canister>();
+    return jar;
+}
+
+}  // namespace
+
+Object& JarHolder(Object& parent, std::string name, const Placement& placement) {
+    Object& holder = Node(parent, std::move(name), placement);
+    holder.Add<CanisterHolder>();
+    return holder;
+}
+
+void BuildJarTemplates() {
+    for (CreateElementCanister& jar : CreateData::Instance().canisters) {
+        const auto match = std::ranges::find(DESIGNS, jar.id, &JarDesign::id);
+        const JarDesign& design = match == DESIGNS.end() ? DESIGNS.front() : *match;
+        jar.jarTemplate = [&design](Object& parent) -> Object& { return BuildJar(parent, design); };
+    }
+}
+
+}  // namespace quelmora
