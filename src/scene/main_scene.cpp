@@ -105,6 +105,7 @@ void BuildMainScene(Object& root) {
     BuildSound(stage);
     BuildMainMenu(stage);
     BuildInfoBar(stage);
+    BuildCoinFlight(stage);
     BuildHintHand(stage);
 
     BuildStirEffects(stage.slime);

@@ -6,7 +6,12 @@ namespace quelmora {
 
 void BuildSound(const Stage& stage);
 void BuildMainMenu(const Stage& stage);
+
+/// Fingers pass through it, and it leaves the top left corner free.
 void BuildInfoBar(const Stage& stage);
+
+/// After the info bar, whose counter the coins fly to.
+void BuildCoinFlight(const Stage& stage);
 void BuildHintHand(const Stage& stage);
 void BuildTutorialTips(const Stage& stage);
 

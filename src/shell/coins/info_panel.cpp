@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "shell/coins/credit_text_view.h"
 
 namespace quelmora {
 
@@ -40,7 +41,7 @@ void InfoPanel::ShowEarning(bool isEarning) {
 void InfoPanel::ShowEnergy(int added) {
     const QuestEnergy& energy = QuestEnergy::Instance();
     Object& bar = GetObject();
-    bar.DeepChild<Text>("EnergyText").text = std::to_string(energy.Energy());
+    bar.DeepChild<CreditTextView>("EnergyText").Set(energy.Energy());
     bar.DeepChild("EnergyTimerPanel").SetActive(!energy.EnergyFull());
     if (!energy.EnergyFull()) bar.DeepChild<Text>("EnergyTimer").text = energy.GetEnergyTimerValue();
     if (added > 0) Pop("EnergyPop");

@@ -5,6 +5,7 @@
 #include "engine/scene/game_clock.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "shell/coins/coin_collector.h"
 #include "shell/coins/info_panel.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/modal_dialogs.h"
@@ -28,6 +29,7 @@ void Screens::OnCreate() {
 
 void Screens::SetAppState(AppState state) {
     appState = state;
+    CoinCollector::Instance().Hide();
     MainMenu::Instance().Show(state);
     FingerPanel::Instance().Set();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "shell/coins/coin_collector.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/modal_dialogs.h"
 #include "shell/screens/screens.h"
@@ -41,6 +42,7 @@ void ReportChange(const SlimeUIElement& element, const std::string& source) {
 std::string SlimeSwitcher::SavedSlimeName() { return Settings().GetString(SLIME_NAME_KEY, DEFAULT_SLIME_NAME); }
 
 Routine SlimeSwitcher::FinalizeAllActivities() {
+    CoinCollector::Instance().Hide();
     bool endedAny = false;
     for (const Finalizer& finalize : activityFinalizers) endedAny |= finalize();
     for (int frame = 0; endedAny && frame < 3; ++frame) co_await NextFrame{};
