@@ -4,6 +4,7 @@ namespace quelmora {
 
 void ConnectGame() {
     ConnectShell();
+    ConnectGallery();
     ConnectLateShell();
 }
 

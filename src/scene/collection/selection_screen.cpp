@@ -1,32 +1,109 @@
 #include "scene/collection/selection_screen.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/toggle.h"
+#include "scene/collection/gallery_cells.h"
 #include "scene/kit/kit.h"
-#include "shell/screens/screens.h"
-#include "shell/screens/slime_switcher.h"
-#include "slime/slime_directory.h"
+#include "shell/dialogs/delete_dialog.h"
+#include "shell/fitters/drag_event_transfer.h"
+#include "shell/fitters/edge_fitter.h"
+#include "shell/fitters/followers.h"
 
 namespace quelmora {
 
 namespace {
 
-/// Knows every slime by its name alone.
-class PlainDirectory : public Component, public SlimeDirectory {
-    SlimeUIElement SlimeNameToElement(const std::string& name) override { return SlimeUIElement(name); }
-    void CreateSlimeList() override {}
-    TexturePtr GetSlimeImage(const std::string&) override { return nullptr; }
-    int GetUserSlimeCount() override { return 0; }
-    int GetAvailablePremadeSlimeCount() override { return 0; }
+constexpr float WIDTH = 608;
+constexpr float CAPSULE_SLOT_HEIGHT = 110;
+constexpr float BAR_TOP = Stage::INFO_BAR_HEIGHT + CAPSULE_SLOT_HEIGHT + 6;
+constexpr float BAR_HEIGHT = 92;
+
+struct TabLook {
+    GalleryGroup group;
+    const char* icon;
+    const char* caption;
+
+    /// The game puts some tabs at a fixed local x; their parent stands that far the other way.
+    float localX;
 };
+
+constexpr TabLook TABS[] = {{GalleryGroup::User, "jar", "Mine", -960.5f},
+                            {GalleryGroup::Album, "cards", "Album", -967.3f},
+                            {GalleryGroup::Quest, "flag", "Quests", 0},
+                            {GalleryGroup::Premade, "sparkle", "Shelf", 0}};
+constexpr int TAB_COUNT = std::size(TABS);
+
+void BuildHeader(Object& panel) {
+    Object& header = Node(panel, "HeaderPos", TopLeft(20, 28, 300, 0));
+    Object& title = Node(header, "GameTitle", Sized(300, 90));
+    title.Add<FixedScriptPo>();
+    Picture(title, "Mascot", Left(0, 2, 84, 76), "brand/mascot");
+    Label(title, "GameName", Fill(90, 0, 0, 0), "Quelmora", 42, Theme::GRAPE, TextAlign::Left);
+    Node(panel, "CapsuleSlot", Top(0, Stage::INFO_BAR_HEIGHT, WIDTH, CAPSULE_SLOT_HEIGHT));
+}
+
+void AddToggle(Object& bar, const TabLook& tab) {
+    Object& toggle = Node(bar, "Toggle-" + ToString(tab.group), Cell(static_cast<int>(tab.group), TAB_COUNT));
+    Icon(toggle, "Icon", Top(0, 11, 42, 42), tab.icon);
+    Label(toggle, "Caption", BottomBar(8, 30), tab.caption, Theme::SMALL_TEXT);
+
+    auto& animator = toggle.Add<Animator>();
+    animator.State("Off").When("isOn", true, "On");
+    animator.State("On")
+        .When("isOn", false, "Off")
+        .On("Icon")
+        .Tint({{0, Theme::PLUM}, {0.15f, WHITE}})
+        .Scale({{0, 1}, {0.15f, 1.3f}, {0.35f, 1.08f}})
+        .On("Caption")
+        .Tint({{0, Theme::PLUM}, {0.15f, WHITE}});
+    Switchable(toggle, tab.group == GalleryGroup::User);
+}
+
+void BuildBar(Object& panel) {
+    Object& bar = Card(panel, "GalleryBar", Top(0, BAR_TOP, WIDTH, BAR_HEIGHT), Theme::CREAM, FULLY_ROUND);
+    Object& highlight = Node(bar, "Highlight", Left(0, 0, WIDTH / TAB_COUNT, BAR_HEIGHT).Pivoted(0, 0.5f));
+    Shape(highlight, "Pill", Fill(5), Flavors::GRAPE.bottom, FULLY_ROUND);
+    bar.Add<ToggleGroup>();
+    for (const TabLook& tab : TABS) AddToggle(bar, tab);
+    bar.Add<GalleryBar>();
+}
+
+void BuildPages(Object& panel) {
+    Object& pages =
+        StopsFingers(Node(panel, "TabScroller", Fill(0, BAR_TOP + BAR_HEIGHT + 4, 0, Stage::MENU_HEIGHT - 14)));
+    pages.Add<ClipRect>();
+    Object& strip = Node(pages, "Pages");
+    for (const TabLook& look : TABS) {
+        Object& origin = Node(Node(strip, "Page"), "Origin", Fill(-look.localX, 0, look.localX, 0));
+        Object& tab = ScrollArea(origin, "Tab." + ToString(look.group), Fill(look.localX, 0, -look.localX, 0),
+                                 ScrollAxes::Vertical);
+        tab.Add<DragEventTransfer>(pages);
+        Object& grid = ContentOf(tab);
+        grid.name = "SlimeGrid";
+        grid.Add<FastScroller>().SetRowTemplate(SlimeRow, SLIME_ROW_HEIGHT);
+    }
+    pages.Add<PagedScroll>().ArrangePages();
+}
+
+void BuildDeleteDialog(Object& dialogs) {
+    Object& panel = Dialog(dialogs, "SlimeDeletePanel", {540, 620}, "Delete slime?");
+    Label(BodyOf(panel), "Message", BottomBar(0, 80), "It will be gone for good.");
+    DialogButton(panel, "NoButton", Flavors::PLAIN, "heart", "Keep", Hides(panel));
+    DialogButton(panel, "YesButton", Flavors::NO, "trash", "Delete", [] { DeleteDialog::Instance().OnDeleteOk(); });
+    panel.Add<DeleteDialog>();
+}
 
 }  // namespace
 
 void BuildSelectionScreen(const Stage& stage) {
-    const Handle panel = Hidden(Backdrop(stage.screens, "SlimeSelectPanel"));
-    Pill(*panel, "PlayButton", Sized(300, 88), Flavors::YES, "play", "Play",
-         [] { SlimeSwitcher::Instance().ChangeToSavedSlime(); });
-    Screens::Instance().selectionWanted.Connect([panel] { panel->SetActive(true); });
-    Screens::Instance().selectionDismissed.Connect([panel] { panel->SetActive(false); });
-    stage.managers.Add<PlainDirectory>();
+    Object& safeArea = Node(Backdrop(stage.screens, "SlimeSelectPanel"), "SafeArea");
+    safeArea.Add<ResizeBySafeAreaTop>(true, false);
+    BuildPages(safeArea);
+    BuildBar(safeArea);
+    BuildHeader(safeArea);
+    BuildDeleteDialog(stage.dialogs);
+    stage.managers.Add<SlimeGallery>(GalleryTemplates());
 }
 
 }  // namespace quelmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/storage/slime_ui_element.h"
+#include "engine/scene/object.h"
+
+namespace quelmora {
+
+/// The cell that shows one slime. Its object takes the name of a built-in slime, or the label of the player's.
+class GallerySlimeItem : public Component {
+public:
+    void CopyParams(const SlimeUIElement& element);
+    void Hide();
+
+    const SlimeUIElement& Element() const { return elem; }
+
+private:
+    SlimeUIElement elem;
+};
+
+}  // namespace quelmora

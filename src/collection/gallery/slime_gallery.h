@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+
+#include "collection/gallery/gallery_bar.h"
+#include "collection/gallery/icon_cache.h"
+#include "engine/ui/controls/paged_scroll.h"
+#include "slime/slime_directory.h"
+#include "widgets/lists/fast_scroller.h"
+
+namespace quelmora {
+
+/// The slime selection with its four tabs, and the directory of every slime that the game knows.
+class SlimeGallery : public Component, public Singleton<SlimeGallery>, public SlimeDirectory {
+public:
+    using Group = GalleryGroup;
+    using Singleton<SlimeGallery>::Exists;
+    using Singleton<SlimeGallery>::Instance;
+
+    struct Templates {
+        Template sectionHeader;
+
+        // These have no height: they lie over the first row of their section, whose first cell is left empty.
+        // Their child "Invitation" takes the second cell while the section has no slimes.
+        Template createButton;
+        Template listQuestButton;
+    };
+
+    explicit SlimeGallery(Templates templates);
+
+    void Show();
+    void Hide();
+    bool IsGalleryActive() const { return slimeSelectPanel->IsShown(); }
+
+    void ChangeGroup(Group group, bool changeContentScroller = true);
+    Group ActiveGroup() const { return activeGroup; }
+
+    /// The tab's object carries its scroll view.
+    Object& Tab(Group group) const;
+    FastScroller& ListOf(Group group) const { return Tab(group).DeepChild<FastScroller>("SlimeGrid"); }
+    void UpdateSlimeUIElements();
+
+    /// Puts the player's own tab back in its place, as the game opens.
+    void SelectMenu();
+
+    /// A cell was chosen.
+    static void OnBeforeChangeSlime(const SlimeUIElement& entry);
+
+    void CreateSlimeList() override;
+    SlimeUIElement SlimeNameToElement(const std::string& name) override;
+    TexturePtr GetSlimeImage(const std::string& name) override { return icons.Get(name); }
+    int GetUserSlimeCount() override;
+    int GetAvailablePremadeSlimeCount() override;
+
+    bool SlimeUuidExists(const std::string& uuid) const { return uuidToSlimeDict.contains(uuid); }
+    SlimeUIElement GetSlimeUIFromUuid(const std::string& uuid) const { return uuidToSlimeDict.at(uuid); }
+    const std::vector<SlimeUIElement>& Entries() const { return listing.entries; }
+    int GetTotalGalleryCost() const;
+    bool HasLocalUserSlimes() const { return listing.hasLocalUserSlimes; }
+
+    Signal<> shown;
+    Signal<> hidden;
+
+private:
+    void OnCreate() override;
+
+    void OnChangeSelectionTab(Group group);
+    void AddSection(const SlimeSection& section);
+
+    Templates templates;
+    Handle<Object> slimeSelectPanel;
+    Handle<PagedScroll> tabScroller;
+    Handle<GalleryBar> bar;
+    Group activeGroup = Group::User;
+
+    SlimeListing listing;
+    std::map<std::string, SlimeUIElement> nameToSlimeDict;
+    std::map<std::string, SlimeUIElement> uuidToSlimeDict;
+    IconCache icons;
+};
+
+}  // namespace quelmora
