@@ -28,6 +28,9 @@ public:
     /// Where `include` and `answer pick` look first when the commands come from no file.
     void SetScriptFolder(std::filesystem::path folder) { stage.scriptFolder = std::move(folder); }
 
+    /// Of every frame since the first `frame-times`.
+    const std::vector<double>& FrameMilliseconds() const { return stage.game.FrameMilliseconds(); }
+
     ScriptedDevice& GetDevice() { return stage.game.device; }
 
 private:

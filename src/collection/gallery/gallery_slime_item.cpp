@@ -1,6 +1,5 @@
 #include "collection/gallery/gallery_slime_item.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "core/economy/economics.h"
@@ -8,23 +7,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "slime/slime_directory.h"
+#include "widgets/jars/canister_holder.h"
 
 namespace quelmora {
 
-namespace {
+// A built-in slime has no label, so "snow-day" shows as "Snow Day".
+std::string GallerySlimeItem::Caption() const {
+    if (!elem.localizedLabel.empty()) return elem.localizedLabel;
+    if (elem.isUser) return elem.isLocal ? "Homemade" : "A gift";
+    if (const auto authored = captions.find(elem.name); authored != captions.end()) return authored->second;
 
-/// A built-in slime has no label, so "snow-day" shows as "Snow Day".
-std::string CaptionOf(const SlimeUIElement& element) {
-    if (element.isUser || !element.localizedLabel.empty()) return element.localizedLabel;
     std::string caption;
-    for (const unsigned char letter : element.name) {
+    for (const unsigned char letter : elem.name) {
         const bool startsWord = caption.empty() || caption.back() == ' ';
         caption += static_cast<char>(!std::isalnum(letter) ? ' ' : startsWord ? std::toupper(letter) : letter);
     }
     return caption;
 }
-
-}  // namespace
 
 void GallerySlimeItem::Hide() { GetObject().Get<CanvasGroup>().Enable(false); }
 
@@ -37,7 +36,8 @@ void GallerySlimeItem::CopyParams(const SlimeUIElement& element) {
     const TexturePtr icon = SlimeDirectory::Instance().GetSlimeImage(elem.name);
     cell.DeepChild<Image>("Picture").texture = icon;
     cell.DeepChild("Picture").SetActive(icon != nullptr);
-    cell.DeepChild<Text>("Name").text = CaptionOf(elem);
+    cell.DeepChild<Text>("Name").text = Caption();
+    cell.DeepChild<CanisterHolder>("CanisterHolder").Set(icon, "", SlimeStorage::SafeCanisterId(elem.canisterID));
 
     cell.DeepChild("DeleteButton").SetActive(elem.IsDeleteable());
     cell.DeepChild("GiftIndicator").SetActive(!elem.isLocal);

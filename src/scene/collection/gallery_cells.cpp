@@ -1,8 +1,13 @@
 #include "scene/collection/gallery_cells.h"
 
+#include <nlohmann/json.hpp>
+
+#include "collection/gallery/gallery_shop.h"
 #include "collection/gallery/gallery_slime_row.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "scene/kit/kit.h"
+#include "scene/widgets/jars.h"
 #include "shell/dialogs/delete_dialog.h"
 
 namespace quelmora {
@@ -18,23 +23,24 @@ Placement PicturePlace() { return Fill(10, 10, 10, 66); }
 Object& Caption(Object& tile, std::string text) { return Label(tile, "Name", BottomBar(8, 54, 14), std::move(text)); }
 
 void AddShopMarks(Object& cell, const Handle<GallerySlimeItem>& item) {
-    Icon(Hidden(Clickable(Shape(cell, "LockedPanel", PicturePlace(), Theme::SCRIM, 24), {})), "Lock", Sized(80, 80),
-         "lock", WHITE);
-    Hidden(Clickable(Node(cell, "AvailablePanel", PicturePlace()), {}));
+    Object& locked = Hidden(Shape(cell, "LockedPanel", PicturePlace(), Theme::SCRIM, 24));
+    Icon(Clickable(locked, [item] { GalleryShop::CheckPrice(item->Element()); }), "Lock", Sized(80, 80), "lock", WHITE);
+    Hidden(Clickable(Node(cell, "AvailablePanel", PicturePlace()),
+                     [item] { GalleryShop::OnAvailableSlimeClick(item->Element()); }));
     CaptionOf(Hidden(Badge(cell, "PriceLabel", Bottom(0, 76, 170, 52), Flavors::GOLD, COIN_ART, "0")))
         .GetObject()
         .name = "PriceText";
     Hidden(Badge(cell, "NewPanel", TopLeft(-4, -4, 96, 44), Flavors::PINK, "", "NEW"));
-    (void)item;
 }
 
-void AddCell(Object& row, int column) {
+void AddCell(Object& row, int column, const GallerySlimeItem::Captions& captions) {
     Object& cell = Card(row, "Cell", CellPlace(column), WHITE);
     cell.Add<CanvasGroup>();
-    const Handle item = cell.Add<GallerySlimeItem>();
+    const Handle item = cell.Add<GallerySlimeItem>(captions);
     Clickable(cell, [item] { SlimeGallery::OnBeforeChangeSlime(item->Element()); });
 
     Shape(cell, "Picture", PicturePlace(), WHITE, 24).Get<Image>().cropsToFill = true;
+    JarHolder(cell, "CanisterHolder", BottomRight(4, 54, 90, 108));
     Caption(cell, "");
     AddShopMarks(cell, item);
     Hidden(Badge(cell, "GiftIndicator", TopLeft(-4, -4, 64, 64), Flavors::PINK, "gift", ""));
@@ -80,13 +86,17 @@ Object& QuestControl(Object& list) {
 
 }  // namespace
 
-Object& SlimeRow(Object& list) {
-    Object& row = Node(list, "SlimeRow", TopBar(0, SLIME_ROW_HEIGHT));
-    row.Add<CanvasGroup>();
-    AddCell(row, 0);
-    AddCell(row, 1);
-    row.Add<GallerySlimeRow>();
-    return row;
+Template SlimeRowTemplate() {
+    const GallerySlimeItem::Captions captions =
+        nlohmann::json::parse(Assets::Instance().LoadText("Data/slime_captions.json").value());
+    return [captions](Object& list) -> Object& {
+        Object& row = Node(list, "SlimeRow", TopBar(0, SLIME_ROW_HEIGHT));
+        row.Add<CanvasGroup>();
+        AddCell(row, 0, captions);
+        AddCell(row, 1, captions);
+        row.Add<GallerySlimeRow>();
+        return row;
+    };
 }
 
 SlimeGallery::Templates GalleryTemplates() { return {SectionHeader, CreateControl, QuestControl}; }

@@ -6,7 +6,7 @@ namespace quelmora {
 
 constexpr float SLIME_ROW_HEIGHT = 304;
 
-Object& SlimeRow(Object& list);
+Template SlimeRowTemplate();
 SlimeGallery::Templates GalleryTemplates();
 
 }  // namespace quelmora

@@ -4,8 +4,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "scene/collection/gallery_cells.h"
+#include "scene/collection/gallery_dialogs.h"
 #include "scene/kit/kit.h"
-#include "shell/dialogs/delete_dialog.h"
 #include "shell/fitters/drag_event_transfer.h"
 #include "shell/fitters/edge_fitter.h"
 #include "shell/fitters/followers.h"
@@ -74,6 +74,7 @@ void BuildPages(Object& panel) {
         StopsFingers(Node(panel, "TabScroller", Fill(0, BAR_TOP + BAR_HEIGHT + 4, 0, Stage::MENU_HEIGHT - 14)));
     pages.Add<ClipRect>();
     Object& strip = Node(pages, "Pages");
+    const Template row = SlimeRowTemplate();
     for (const TabLook& look : TABS) {
         Object& origin = Node(Node(strip, "Page"), "Origin", Fill(-look.localX, 0, look.localX, 0));
         Object& tab = ScrollArea(origin, "Tab." + ToString(look.group), Fill(look.localX, 0, -look.localX, 0),
@@ -81,17 +82,9 @@ void BuildPages(Object& panel) {
         tab.Add<DragEventTransfer>(pages);
         Object& grid = ContentOf(tab);
         grid.name = "SlimeGrid";
-        grid.Add<FastScroller>().SetRowTemplate(SlimeRow, SLIME_ROW_HEIGHT);
+        grid.Add<FastScroller>().SetRowTemplate(row, SLIME_ROW_HEIGHT);
     }
     pages.Add<PagedScroll>().ArrangePages();
-}
-
-void BuildDeleteDialog(Object& dialogs) {
-    Object& panel = Dialog(dialogs, "SlimeDeletePanel", {540, 620}, "Delete slime?");
-    Label(BodyOf(panel), "Message", BottomBar(0, 80), "It will be gone for good.");
-    DialogButton(panel, "NoButton", Flavors::PLAIN, "heart", "Keep", Hides(panel));
-    DialogButton(panel, "YesButton", Flavors::NO, "trash", "Delete", [] { DeleteDialog::Instance().OnDeleteOk(); });
-    panel.Add<DeleteDialog>();
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ void BuildSelectionScreen(const Stage& stage) {
     BuildPages(safeArea);
     BuildBar(safeArea);
     BuildHeader(safeArea);
-    BuildDeleteDialog(stage.dialogs);
+    BuildGalleryDialogs(stage.dialogs);
     stage.managers.Add<SlimeGallery>(GalleryTemplates());
 }
 
