@@ -29,7 +29,11 @@ struct JarDesign {
 };
 
 constexpr std::array DESIGNS{
-    JarDesign{"dc", {28, 92, 244, 248}, 58, {40, 10, 220, 72}, {42, 244, 216, 62}, Theme::PINK},
+    JarDesign{"dc", {30, 108, 240, 226}, 44, {40, 12, 220, 72}, {42, 246, 216, 62}, Theme::PINK},
+    JarDesign{"hex", {26, 100, 248, 236}, 66, {30, 18, 240, 108}, {42, 240, 216, 62}, Theme::MINT},
+    JarDesign{"tub", {30, 104, 240, 230}, 38, {2, 0, 296, 120}, {42, 246, 216, 62}, Theme::SKY},
+    JarDesign{"star", {27, 90, 246, 246}, FULLY_ROUND, {80, 0, 140, 104}, {42, 240, 216, 62}, Theme::GOLD},
+    JarDesign{"pot", {28, 108, 244, 220}, 108, {40, 8, 220, 92}, {42, 238, 216, 62}, Theme::GRAPE},
 };
 
 Placement At(const Box& box) { return TopLeft(box.x, box.y, box.width, box.height); }
@@ -62,9 +66,9 @@ Object& JarHolder(Object& parent, std::string name, const Placement& placement) 
 
 void BuildJarTemplates() {
     for (CreateElementCanister& jar : CreateData::Instance().canisters) {
-        const auto match = std::ranges::find(DESIGNS, jar.id, &JarDesign::id);
-        const JarDesign& design = match == DESIGNS.end() ? DESIGNS.front() : *match;
-        jar.jarTemplate = [&design](Object& parent) -> Object& { return BuildJar(parent, design); };
+        const auto design = std::ranges::find(DESIGNS, jar.id, &JarDesign::id);
+        if (design == DESIGNS.end()) throw std::out_of_range("There is no design for the jar " + jar.id);
+        jar.jarTemplate = [design](Object& parent) -> Object& { return BuildJar(parent, *design); };
     }
 }
 
