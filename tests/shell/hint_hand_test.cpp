@@ -1,0 +1,77 @@
+#include "engine/scene/scene.h"
+#include "scene/kit/kit.h"
+#include "shell/hints/finger_panel.h"
+#include "shell/screens/slime_switcher.h"
+#include "slime/slimer.h"
+#include "support/game_fixture.h"
+
+namespace quelmora {
+namespace {
+
+using State = FingerPanel::State;
+
+/// A new player, who has just picked a slime.
+class HintHandTest : public GameFixture {
+protected:
+    void SetUp() override {
+        player.Run("wait 2");
+        SlimeSwitcher::Instance().OnChangeSlime(std::string(DEFAULT_SLIME_NAME), "test");
+        player.Run("wait 0.5");
+    }
+
+    static FingerPanel& Hand() { return FingerPanel::Instance(); }
+};
+
+TEST_F(HintHandTest, SwipesTheSlimeOnlyWhileItPressesAndGivesWayToARealFinger) {
+    EXPECT_EQ(Hand().GetState(), State::DELAY);
+    player.Run("until shown FingerTarget");
+    EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
+    EXPECT_FALSE(Hand().IsPlaying());
+
+    float speed = 0;
+    const Subscription watch = Slimer::Instance().stepped.Subscribe([&speed](float now) { speed = now; });
+    player.Run("frames 2");
+    const float speedAtRest = speed;
+    player.Run("wait 1");
+    EXPECT_TRUE(Hand().IsPlaying());
+    EXPECT_GT(speed, speedAtRest + 1);
+
+    player.Run("until hidden FingerPointer");
+    EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
+    player.Run("down 0 0.5 0.5");
+    player.Run("frames 3");
+    EXPECT_EQ(Hand().GetState(), State::OFF);
+}
+
+TEST_F(HintHandTest, PointsAtAControlsMarkerWithoutStartingOver) {
+    Object& control = Node(SceneObject("Topmost"), "Control", Center(100, 200, 80, 80));
+    const Object& marker = Node(control, "FingerPos", Top(0, 0, 0, 0));
+    Hand().Point(control, 0.2f, false);
+    player.Run("expect hidden FingerTarget");
+    player.Run("wait 0.3");
+    EXPECT_LT(glm::distance(SceneObject("FingerTarget").WorldPosition(), marker.WorldPosition()), 1e-3);
+    EXPECT_EQ(SceneObject("FingerAnimator").Get<Animator>().StateName(), "PointUp");
+
+    Hand().Point(control, 5, false);
+    EXPECT_EQ(Hand().GetState(), State::POINT_BUTTON);
+}
+
+TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
+    Object& outside = Node(SceneObject("Topmost"), "Outside");
+    Object& dialog = Dialog(SceneObject("Topmost"), "Question", {500, 400}, "Well?");
+    dialog.SetActive(true);
+    Hand().Point(outside, 0, true);
+    Hand().StirSample(0);
+    EXPECT_EQ(Hand().GetState(), State::OFF);
+
+    Hand().Point(BodyOf(dialog), 0, true);
+    player.Run("frames 2");
+    EXPECT_EQ(Hand().GetState(), State::POINT_BUTTON);
+
+    dialog.SetActive(false);
+    player.Run("wait 3.1");
+    EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
+}
+
+}  // namespace
+}  // namespace quelmora
