@@ -1,11 +1,10 @@
-#include <chrono>
+#include <sys/resource.h>
 
 #include "collection/gallery/gallery_slime_row.h"
 #include "collection/gallery/slime_gallery.h"
 #include "core/storage/slime_storage.h"
 #include "engine/engine.h"
 #include "frame_times.h"
-#include "platform/device_info.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "play/player.h"
@@ -34,7 +33,7 @@ void Launch(benchmark::State& state) {
     Player player;
     FillCollection(player, static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto turn : state) {
-        player.Run("frames 1");
+        player.Run("until shown SplashOverlay\nframes 1");
         Renderer::Instance().CaptureScreen();
     }
 }
@@ -58,7 +57,9 @@ void PlayScreen(benchmark::State& state) {
     const std::size_t skipped = player.FrameMilliseconds().size();
     for ([[maybe_unused]] auto turn : state) player.Run("stir 10 5");
     ReportFrameTimes(state, {player.FrameMilliseconds().begin() + skipped, player.FrameMilliseconds().end()});
-    state.counters["memory_mb"] = static_cast<double>(Device().info->MemoryInUse()) / (1 << 20);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_memory_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(PlayScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
