@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +16,8 @@ public:
     explicit Version(std::string_view text) : Version(Parse(text).value()) {}
 
     std::string ToString() const;
-    auto operator<=>(const Version&) const = default;
+    bool operator<(const Version& other) const { return numbers < other.numbers; }
+    bool operator>(const Version& other) const { return other < *this; }
 
 private:
     Version() = default;

@@ -22,7 +22,7 @@ Object& Tip(Object& tips, std::string name, const Placement& placement, std::str
 void BuildTutorialTips(const Stage& stage) {
     Object& tips = Hidden(Node(stage.screens, "TutorialTips"));
     Object& squish = Tip(tips, "Step1", Top(0, 170, 500, 84), "Drag a finger to squish it!");
-    Object& create = Tip(tips, "Step2", Top(0, 170, 540, 84), "Now make a slime of your own!");
+    Object& create = Tip(tips, "Step2", Top(0, 170, 540, 84), "Tap Slimes to make your own!");
     stage.managers.Add<TutorialShow>(squish, create);
 
     // The tips belong to a new player's play screen: the first until a drag, the second until the home button.
