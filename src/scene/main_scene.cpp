@@ -5,6 +5,7 @@
 #include "app/notifications/notif_helper.h"
 #include "app/start_up/must_init.h"
 #include "app/start_up/remote_settings.h"
+#include "app/start_up/shader_warm_up.h"
 #include "app/start_up/start_up.h"
 #include "core/catalogue/catalogue_file.h"
 #include "core/catalogue/create_data.h"
@@ -92,6 +93,7 @@ void AddAppManagers(Object& managers) {
     managers.Add<RemoteSettings>();
     managers.Add<NotifHelper>();
     managers.Add<BackKey>();
+    managers.Add<ShaderWarmUp>();
     managers.Add<StartUp>();
 }
 

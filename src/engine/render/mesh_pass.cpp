@@ -85,6 +85,22 @@ int MeshPass::Draw(const Drawables& drawables, const View& view, LayerMask layer
     return drawCalls;
 }
 
+void MeshPass::DrawSample(const Material& material) {
+    const ShaderProgram* program = shaders.Find(material.shaderName);
+    if (!program) return;
+    program->Use();
+    program->Set("uWorldToClip", Mat4(1));
+    BindMaterial(*program, material);
+
+    constexpr float SIDE = 0.02f;
+    const Mesh triangle{.vertices = {{0, 0, 0}, {0, SIDE, 0}, {SIDE, 0, 0}},
+                        .normals = std::vector(3, TOWARDS_VIEWER),
+                        .uvs = std::vector(3, Vec2(0)),
+                        .triangles = {0, 1, 2}};
+    batch.Add(triangle, Mat4(1), WHITE);
+    batch.Flush();
+}
+
 void MeshPass::BindMaterial(const ShaderProgram& program, const Material& material) {
     (material.renderQueue >= Material::FIRST_BLENDED_QUEUE ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(material.GetFloat("_ZWrite") != 0);

@@ -23,6 +23,9 @@ public:
     /// Returns the number of draw calls.
     int Draw(const Drawables& drawables, const View& view, LayerMask layers, Color ambientLight);
 
+    /// Draws one small triangle.
+    void DrawSample(const Material& material);
+
 private:
     void BindMaterial(const ShaderProgram& program, const Material& material);
 

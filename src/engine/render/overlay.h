@@ -16,6 +16,9 @@ struct View {
 class Overlay : public Component {
 public:
     virtual void Draw(const View& view) = 0;
+
+    /// Whether it leaves nothing to be seen of the cameras before its own, which are then not drawn.
+    virtual bool CoversView(const View& /*view*/) const { return false; }
 };
 
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/render_target.h"
@@ -36,6 +38,27 @@ void DrawOverlays(const Drawables& drawables, const View& view, LayerMask layers
     }
 }
 
+View ViewOf(const Camera& camera, glm::ivec2 size) {
+    return {camera.WorldToClip(size), size, static_cast<float>(size.y) / (2 * camera.orthographicSize)};
+}
+
+bool CoversScreen(const Camera& camera, const Drawables& drawables) {
+    return std::ranges::any_of(drawables.overlays, [&camera](const Overlay* overlay) {
+        return camera.layers.Contains(overlay->GetObject().layer) &&
+               overlay->CoversView(ViewOf(camera, camera.PixelSize()));
+    });
+}
+
+std::vector<const Camera*> CamerasThatShow(const Drawables& drawables) {
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : drawables.cameras) {
+        if (camera->fixedSize) continue;
+        if (CoversScreen(*camera, drawables)) cameras.clear();
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -43,10 +66,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     const Drawables drawables(Scene::Instance().Root());
+    if (materialToWarmUp) WarmUp(*materialToWarmUp);
     ClearTo(BLACK);
     drawCalls = 0;
-    for (const Camera* camera : drawables.cameras) {
-        if (camera->fixedSize) continue;
+    for (const Camera* camera : CamerasThatShow(drawables)) {
         if (camera->background) ClearTo(camera->background->WithAlpha(1));
         drawCalls += DrawCamera(*camera, camera->PixelSize(), camera->layers, drawables);
     }
@@ -66,14 +89,26 @@ Pixels Renderer::Capture(const Camera& camera, glm::ivec2 size, LayerMask layers
 }
 
 int Renderer::DrawCamera(const Camera& camera, glm::ivec2 size, LayerMask layers, const Drawables& drawables) {
-    if (!meshPass) meshPass = std::make_unique<MeshPass>();  // a game that never draws needs no GL
-    const View view{camera.WorldToClip(size), size, static_cast<float>(size.y) / (2 * camera.orthographicSize)};
+    const View view = ViewOf(camera, size);
     glViewport(0, 0, size.x, size.y);
     UseStraightAlpha();
     BeginDepthTest();
-    const int calls = meshPass->Draw(drawables, view, layers, ambientLight);
+    const int calls = Meshes().Draw(drawables, view, layers, ambientLight);
     DrawOverlays(drawables, view, layers);
     return calls;
+}
+
+// On the screen itself and in the state of a real draw, since a driver compiles a shader anew for each of those.
+void Renderer::WarmUp(const Material& material) {
+    UseStraightAlpha();
+    BeginDepthTest();
+    Meshes().DrawSample(material);
+}
+
+// Made late: a game that never draws needs no GL.
+MeshPass& Renderer::Meshes() {
+    if (!meshPass) meshPass = std::make_unique<MeshPass>();
+    return *meshPass;
 }
 
 }  // namespace quelmora

@@ -8,6 +8,7 @@
 
 namespace quelmora {
 
+class Material;
 class MeshPass;
 struct Drawables;
 
@@ -30,7 +31,12 @@ public:
 
     Color ambientLight{0.5f, 0.5f, 0.5f};
 
+    /// While set, it is drawn unseen with each frame, so that its first real use needn't wait for its shader.
+    std::shared_ptr<const Material> materialToWarmUp;
+
 private:
+    MeshPass& Meshes();
+    void WarmUp(const Material& material);
     int DrawCamera(const Camera& camera, glm::ivec2 size, LayerMask layers, const Drawables& drawables);
 
     std::unique_ptr<MeshPass> meshPass;

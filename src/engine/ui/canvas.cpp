@@ -47,6 +47,8 @@ void Canvas::Draw(const View& view) {
     system->GetRenderer().Draw(list, atlas, view.pixelSize);
 }
 
+bool Canvas::CoversView(const View& view) const { return TreeCoversView(GetObject(), view); }
+
 void Canvas::FitToCamera() {
     Object& object = GetObject();
     const Rect view = camera->WorldView();

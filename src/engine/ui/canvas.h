@@ -21,6 +21,7 @@ public:
     float UnitsPerPixel() const;
 
     void Draw(const View& view) override;
+    bool CoversView(const View& view) const override;
 
 private:
     void OnAttach() override { FitToCamera(); }

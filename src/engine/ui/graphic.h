@@ -20,6 +20,9 @@ public:
 
     /// Whether a finger inside the rectangle stops here, however transparent it is.
     bool isRaycastTarget = false;
+
+    /// A promise that, unless faded, it hides all behind its rectangle. While it fills the view, that isn't drawn.
+    bool isOpaque = false;
 };
 
 }  // namespace quelmora

@@ -93,6 +93,7 @@ Object& Backdrop(Object& parent, std::string name, Color color) {
     paper.texture = Art("kit/pattern");
     if (paper.texture) paper.texture->wrap = Texture::Wrap::Repeat;
     paper.isTiled = true;
+    paper.isOpaque = true;
     paper.bottomTint = BACKDROP_WARMTH;
     return StopsFingers(object);
 }
