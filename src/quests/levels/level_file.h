@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "quests/levels/challenge_data.h"
+
+namespace quelmora {
+
+struct QuestDataContainer {
+    std::string version;
+    std::vector<ChallengeData> challenges;
+};
+
+/// Throws when the text is no level file. Any version is accepted, as long as it is one.
+QuestDataContainer ReadLevelFile(std::string_view json);
+
+}  // namespace quelmora

@@ -1,0 +1,241 @@
+#include "quests/quest_manager.h"
+
+#include "core/economy/quest_energy.h"
+#include "core/usage/analytics.h"
+#include "core/usage/app_timer.h"
+#include "core/util/developer_keys.h"
+#include "core/util/interface.h"
+#include "engine/scene/game_clock.h"
+#include "engine/scene/scene.h"
+#include "quests/levels/quest_data.h"
+#include "quests/panels/quest_panels.h"
+#include "quests/results/rewards.h"
+#include "quests/steps/answer_steps.h"
+#include "quests/steps/target_slime.h"
+#include "shell/adverts/ads_controller.h"
+#include "shell/coins/coin_collector.h"
+#include "shell/dialogs/busy_panel.h"
+#include "shell/dialogs/toast.h"
+#include "shell/hints/finger_panel.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/slime_switcher.h"
+#include "shell/sound/audio_manager.h"
+#include "slime/slime_directory.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+namespace {
+
+Routine EndOtherActivities() {
+    BusyPanel::Instance().BusyPanelShow(false);
+    co_await SlimeSwitcher::Instance().FinalizeAllActivities();
+}
+
+void ShowBowl(bool isShown) {
+    SceneObject("Bowl").SetActive(isShown);
+    Slimer::Instance().SetViewMode(isShown ? SlimeViewMode::QuestBowl : SlimeViewMode::FullScreen);
+}
+
+}  // namespace
+
+QuestManager::QuestManager() = default;
+QuestManager::~QuestManager() = default;
+
+void QuestManager::OnCreate() {
+    Object& mainPanel = GameUtils::FindInCanvas("QuestPanel");
+    panels = std::make_unique<QuestPanels>(mainPanel, attempt);
+    steps = std::make_unique<AnswerSteps>(*this, attempt, mainPanel);
+    panels->Snapshot().flashed.Connect([this] { OnPreviewPlayFinish(); });
+}
+
+void QuestManager::OnStart() {
+    SlimeSwitcher::Instance().RegisterActivityFinalization([this] { return OnQuestFinalize(); });
+}
+
+void QuestManager::OnUpdate() {
+    attempt.levelTimer += DeltaTime();
+    if (state == State::Preview || state == State::Complete)
+        attempt.previewPlayed |= Slimer::Instance().Fingers().IsFingerActive();
+    if (state == State::Preview || state == State::NoEnergy) panels->ShowEnergy();
+    if (state == State::NoEnergy && QuestEnergy::Instance().IsEnergyForQuestAvailable()) NoEnergyPanelClose();
+    if (IsSelectState(state) && GameUtils::IsEditorLeftControl()) SkipToSummary();
+}
+
+bool QuestManager::IsComplete() const {
+    return (IsActive() ? attempt.levelIndex : StoredLevelIndex()) >= QuestData::Instance().LastIndex();
+}
+
+int QuestManager::CurrentLevelIndex() const { return IsActive() ? attempt.levelIndex : QuestEnergy::NO_LEVEL; }
+
+int QuestManager::GetCurrentDisplayLevel() { return std::min(QuestData::Instance().LastIndex(), StoredLevelIndex() + 1); }
+
+void QuestManager::SetState(State newState) {
+    state = newState;
+    FingerPanel::Instance().Hide();
+    panels->Follow(state);
+}
+
+void QuestManager::OnPlayFromNotification() {
+    if (!IsActive() && !isStarting) StartRoutine(PlayFromNotificationCR());
+}
+
+Routine QuestManager::PlayFromNotificationCR() {
+    isStarting = true;
+    co_await EndOtherActivities();
+    isStarting = false;
+    BusyPanel::Instance().BusyPanelHide();
+    StartLevel(QuestStartSource::Notification);
+}
+
+Routine QuestManager::GetCoinsCR() {
+    co_await EndOtherActivities();
+    GameUtils::FindInCanvas("GetCoinsPanel").SetActive(false);
+    BusyPanel::Instance().BusyPanelHide();
+    OnPlayFromGetCoins();
+}
+
+void QuestManager::OnPlayContinue() {
+    AdsController::Instance().ShowFull();
+    CoinCollector::Instance().Hide();
+    if (state != State::Summary || !rewardAfterSummary) return StartLevel(QuestStartSource::Success);
+    SetState(State::Reward);
+    PlaySound("Reward");
+}
+
+void QuestManager::StartLevel(QuestStartSource from) {
+    const int index = StoredLevelIndex();
+    attempt = {.levelIndex = index, .level = QuestData::Instance().levels.at(static_cast<std::size_t>(index))};
+    attempt.recipeData = {attempt.level.protoAnswer, attempt.level.protoColorAnswer};
+
+    AppTimer::Instance().Start(TimerSection::questTime);
+    steps->PopulateButtons();
+    Screens::Instance().SetAppState(AppState::Fun);
+    Screens::Instance().DisableMainUI();
+    panels->SetInteractable(true);
+    ShowChallenge();
+    panels->Splash().SetShown(from == QuestStartSource::Notification);
+    if (IsComplete()) {
+        SetState(State::Complete);
+        PlaySound("Complete");
+    }
+    ReportStart(from);
+}
+
+void QuestManager::ReportStart(QuestStartSource from) const {
+    EventData start{{"startFrom", ToString(from)}, {"StirDurationFactor", steps->stirDurationFactor}};
+    if (IsComplete()) {
+        start.emplace_back("levelIndex", std::to_string(attempt.levelIndex));
+        AnalyticsEvent("QuestComplete", start);
+    } else {
+        start.emplace_back("energy", QuestEnergy::Instance().Energy());
+        AnalyticsEvent("QuestStartLevel", attempt.Describe(start));
+    }
+}
+
+void QuestManager::ShowChallenge() {
+    SetState(State::Preview);
+    panels->Snapshot().Hide();
+    SetTargetFrameRate(Screens::SLIME_FRAME_RATE);
+    Slimer::Instance().EnableSlimeGraphics();
+    PreviewAnswer(attempt.level);
+    panels->FillPreview();
+}
+
+void QuestManager::OnPreviewPlay() {
+    constexpr float FLASH_DELAY = 0.2f;
+    panels->DismissPreview();
+    panels->Snapshot().Show(FLASH_DELAY);
+}
+
+void QuestManager::OnPreviewPlayFinish() {
+    constexpr int ICON_SIZE = 512;
+    constexpr Vec3 UNDER_THE_BOWL{0, 0, 40};
+    Slimer& slimer = Slimer::Instance();
+    levelSlimeIcon = slimer.Look().RenderSlimeIcon(ICON_SIZE);
+    panels->FillTipJars(levelSlimeIcon);
+
+    ShowBowl(true);
+    slimer.GetObject().localPosition = UNDER_THE_BOWL;
+    slimer.ChangeSlime(DEFAULT_SLIME_NAME);
+    steps->ShowProtoSelection();
+}
+
+void QuestManager::OnFingerUp() const {
+    if (IsStirState(state)) Stirring::RequestHintAfterLift();
+}
+
+void QuestManager::ShowSummary() {
+    const QuestResults results = CheckResults(attempt.level, attempt.userAnswers);
+    AnalyticsEvent("QuestLevelDone", attempt.Describe({{"result", ToString(results.Overall())},
+                                                       {"breakdown", results.Breakdown()},
+                                                       {"time", attempt.levelTimer},
+                                                       {"previewPlayed", attempt.previewPlayed},
+                                                       {"StirDurationFactor", steps->stirDurationFactor},
+                                                       {"energy", QuestEnergy::Instance().Energy()}}));
+    ShowBowl(false);
+    Slimer::Instance().Decorations().CreateAllChildObjects();
+    SetState(State::Summary);
+    panels->Summary().ShowResults(results, levelSlimeIcon, attempt);
+    if (!results.IsRight()) return;
+
+    CreateElement* reward = PromoteLevelAndUnlockRewards(attempt);
+    rewardAfterSummary = reward != nullptr;
+    if (reward) panels->RewardIcon().SetElementData(*reward);
+    SaveQuestSlime(attempt, findSlimeByUuid(attempt.level.uuid));
+}
+
+void QuestManager::SkipToSummary() {
+    attempt.userAnswers = attempt.level;
+    Slimer::Instance().GetObject().localPosition = Vec3(0);
+    PreviewAnswer(attempt.level);
+    ShowSummary();
+}
+
+void QuestManager::OnEnergyAdWatched() {
+    ShowChallenge();
+    QuestEnergy::Instance().EnergyAward();
+    PlaySound("GetEnergy");
+}
+
+void QuestManager::OnEnergyAdError() {
+    Toast::Instance().ShowNotification("Ad is unavailable. Please try again later.");
+    NoEnergyPanelClose();
+}
+
+void QuestManager::OnQuestCancel() {
+    FingerPanel::Instance().Hide();
+    panels->Show("ChallengePreviewPanel", false);
+    panels->Show("QuestCancelPanel", true);
+}
+
+void QuestManager::ReshowPreviewPanel() {
+    panels->Show("QuestCancelPanel", false);
+    if (state == State::Preview) panels->Show("ChallengePreviewPanel", true);
+}
+
+void QuestManager::OnQuestCancelConfirm() { OnQuestFinalize(); }
+
+bool QuestManager::OnQuestFinalize() {
+    if (!IsActive()) return false;
+    StartRoutine(QuestFinalizeCR());
+    return true;
+}
+
+Routine QuestManager::QuestFinalizeCR() {
+    EventData details{{"state", ToString(state)}, {"time", attempt.levelTimer}, {"previewPlayed", attempt.previewPlayed}};
+    for (const LevelPart& part : LEVEL_PARTS) details.emplace_back(part.name, attempt.userAnswers.*part.answer);
+    AnalyticsEvent("QuestCancel", attempt.Describe(details));
+
+    Slimer::Instance().GetObject().localPosition = Vec3(0);
+    panels->SetInteractable(false);
+    SetState(State::Inactive);
+    if (Screens::Instance().GetAppState() == AppState::Play) {
+        Slimer::Instance().DisableSlimeGraphics();
+        co_await Frames{3};  // a stir has to wind down before the player's own slime comes back
+    }
+    ShowBowl(false);
+    Screens::Instance().RevertToPreviousState();
+}
+
+}  // namespace quelmora
