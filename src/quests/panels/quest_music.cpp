@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "platform/platform.h"
+#include ""
 #include "shell/sound/music_manager.h"
 
 namespace quelmora {

@@ -7,6 +7,7 @@
 #include "core/catalogue/create_element.h"
 #include "core/economy/economics.h"
 #include "platform/platform.h"
+#include ""
 #include "quests/levels/quest_data.h"
 #include "slime/slime_directory.h"
 #include "slime/slimer.h"

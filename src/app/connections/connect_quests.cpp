@@ -1,0 +1,23 @@
+#include "app/connections/connections.h"
+
+#include "app/notifications/notif_helper.h"
+#include "collection/gallery/slime_gallery.h"
+#include "core/economy/quest_energy.h"
+#include "quests/quest_manager.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+void ConnectQuests() {
+    QuestEnergy::Instance().currentLevelIndex = [] { return QuestManager::Instance().CurrentLevelIndex(); };
+    Slimer::Instance().Fingers().lifted.Connect([] { QuestManager::Instance().OnFingerUp(); });
+    NotifHelper::Instance().energyTapped.Connect([] { QuestManager::Instance().OnPlayFromNotification(); });
+
+    QuestManager::Instance().findSlimeByUuid = [](const std::string& uuid) -> std::optional<SlimeUIElement> {
+        const SlimeGallery& gallery = SlimeGallery::Instance();
+        if (!gallery.SlimeUuidExists(uuid)) return std::nullopt;
+        return gallery.GetSlimeUIFromUuid(uuid);
+    };
+}
+
+}  // namespace quelmora

@@ -1,0 +1,87 @@
+#include "scene/quests/quest_scene.h"
+
+#include "engine/ui/canvas_group.h"
+#include "quests/panels/quest_panels.h"
+#include "quests/quest_manager.h"
+#include "scene/quests/tolli.h"
+#include "scene/widgets/jars.h"
+#include "scene/widgets/stir_panels.h"
+
+namespace quelmora {
+
+namespace {
+
+/// An arrow that bobs at that distance from its anchor, and points at it from above or from the left.
+Object& Pointer(Object& parent, float distance, bool isFromLeft) {
+    Object& anchor = Node(parent, "ArrowAnchor", Sized(0, 0));
+    if (isFromLeft) anchor.localRotation = EulerRotation({0, 0, 90});
+    Bob(Picture(anchor, "Arrow", Bottom(0, distance, 84, 96), "quests/arrow"), 18, 0.8f);
+    return anchor;
+}
+
+void AddSpeakingTolli(Object& parent, std::string textName, std::string text) {
+    constexpr float Y = TRAY_HEIGHT + 20;
+    Tolli(parent, "TolliGuide", Bottom(-210, Y, 170, 170), TolliMood::Waving);
+    SpeechBubble(parent, std::move(textName), Bottom(96, Y + 30, 390, 110), std::move(text));
+}
+
+// It only shows the way: fingers pass through it to the real buttons, the wrong ones too.
+Object& BuildOverlay(Object& panel) {
+    constexpr float BEYOND_NOTCH = -200;
+    Object& overlay = Hidden(Node(panel, "QuestOnboardPanelOverlay"));
+    overlay.Add<CanvasGroup>().blocksRaycasts = false;
+    FadeIn(Shape(overlay, "Dimmer", Fill(0, BEYOND_NOTCH, 0, 0), Theme::SCRIM.WithAlpha(0.28f)));
+    AddSpeakingTolli(overlay, "Description", "");
+    Node(overlay, "Clones");
+    Pointer(overlay, ELEMENT_BUTTON_SIZE.y / 2 - 14, false);
+    return overlay;
+}
+
+void BuildTipPanel(Object& panel) {
+    Object& tip = Hidden(Scrim(panel, "QuestTipPanel"));
+    Object& inner = Node(tip, "InnerPanel", Sized(600, 860));
+    Sunburst(inner, Sized(900, 900), WHITE.WithAlpha(0.5f));
+    Ribbon(inner, "TipTitle", Top(0, 0, 480, 92), "Make this slime");
+    JarHolder(inner, "TipSlime", Sized(520, 624));
+    Headline(inner, "CloseHint", Bottom(0, 20, 500, 60), "Tap to go on", Theme::HEADING_TEXT);
+
+    tip.Add<CanvasGroup>();
+    const Handle timing = tip.Add<QuestTipPanel>();
+    tip.Add<Button>().clicked.Connect([timing] { timing->HideTip(); });
+}
+
+void BuildSnapshot(Object& panel) {
+    Object& snapshot = Hidden(Node(panel, "QuestTipSnapshot"));
+    Scrim(snapshot, "WhiteBack", WHITE);
+    JarHolder(snapshot, "TipSnapshotSlime", Sized(520, 624));
+    Shape(snapshot, "WhiteFront", Fill(), WHITE);
+    snapshot.Add<CanvasGroup>();
+    snapshot.Add<QuestTipSnapshot>(panel.DeepChild("TipButtonSlime"));
+}
+
+}  // namespace
+
+void BuildQuestTipButton(Object& panel) {
+    Object& onboarding = Hidden(Node(panel, "QuestOnboardPanel"));
+    AddSpeakingTolli(Node(onboarding, "DescPanel"), "TipAdvice", "Forgot the color?\nTap the jar to peek!");
+    Object& overlay = BuildOverlay(panel);
+
+    Object& corner = Hidden(Node(panel, "QuestTipButtonPanel"));
+    Object& button = Clickable(Node(corner, "QuestTipButton", TopRight(Theme::MARGIN, 18, 150, 180)),
+                               [] { QuestManager::Instance().Panels().ShowTip(); });
+    Glow(button, "Halo", Fill(), WHITE.WithAlpha(0.6f), 50);
+    JarHolder(button, "TipButtonSlime", Fill());
+    Pulse(Badge(button, "PeekBadge", BottomLeft(-18, -8, 56, 56), Flavors::GOLD, "eye", ""));
+    Hidden(Pointer(corner, 90, true));
+
+    onboarding.Add<QuestOnboarding>(overlay, corner, [](CreateElement::ElemType kind) {
+        return ElementButtonTemplate("AnswerClone", kind, {});
+    });
+}
+
+void BuildQuestTipPanels(Object& panel) {
+    BuildTipPanel(panel);
+    BuildSnapshot(panel);
+}
+
+}  // namespace quelmora
