@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "platform/adverts.h"
 #include "platform/platform.h"
+#include "quests/quest_manager.h"
 #include "shell/adverts/ads_controller.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/exit_dialogs.h"
@@ -24,6 +25,7 @@ struct BackRule {
 constexpr BackRule RULES[] = {
     {"AdvertCard", [] { Device().adverts->Skip(); }},
     {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
+    {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
     {"SlimeSelectPanel", ExitDialogs::ToggleExitPanel},
 };
 

@@ -68,7 +68,9 @@ bool QuestManager::IsComplete() const {
 
 int QuestManager::CurrentLevelIndex() const { return IsActive() ? attempt.levelIndex : QuestEnergy::NO_LEVEL; }
 
-int QuestManager::GetCurrentDisplayLevel() { return std::min(QuestData::Instance().LastIndex(), StoredLevelIndex() + 1); }
+int QuestManager::GetCurrentDisplayLevel() {
+    return std::min(QuestData::Instance().LastIndex(), StoredLevelIndex() + 1);
+}
 
 void QuestManager::SetState(State newState) {
     state = newState;
@@ -223,7 +225,8 @@ bool QuestManager::OnQuestFinalize() {
 }
 
 Routine QuestManager::QuestFinalizeCR() {
-    EventData details{{"state", ToString(state)}, {"time", attempt.levelTimer}, {"previewPlayed", attempt.previewPlayed}};
+    EventData details{
+        {"state", ToString(state)}, {"time", attempt.levelTimer}, {"previewPlayed", attempt.previewPlayed}};
     for (const LevelPart& part : LEVEL_PARTS) details.emplace_back(part.name, attempt.userAnswers.*part.answer);
     AnalyticsEvent("QuestCancel", attempt.Describe(details));
 

@@ -7,9 +7,9 @@
 #include "core/storage/slime_ui_element.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "platform/support/singleton.h"
 #include "quests/quest_attempt.h"
 #include "quests/quest_state.h"
-#include "platform/support/singleton.h"
 
 namespace quelmora {
 

@@ -21,6 +21,7 @@
 #include "scene/developer/developer_overlay.h"
 #include "scene/fun/fun_area.h"
 #include "scene/kit/kit.h"
+#include "scene/quests/quest_scene.h"
 #include "scene/shell/shell_scene.h"
 #include "scene/widgets/jars.h"
 #include "scene/widgets/stir_panels.h"
@@ -114,6 +115,7 @@ void BuildMainScene(Object& root) {
     BuildPlayScreen(stage);
     BuildSelectionScreen(stage);
     BuildFunArea(stage);
+    BuildQuests(stage);
 
     BuildRecipePanel(stage.dialogs);
     BuildTutorialTips(stage);

@@ -1,6 +1,7 @@
 #include "app/connections/connections.h"
 
 #include "app/notifications/notif_helper.h"
+#include "app/start_up/start_up.h"
 #include "collection/gallery/slime_gallery.h"
 #include "core/economy/quest_energy.h"
 #include "quests/quest_manager.h"
@@ -12,6 +13,12 @@ void ConnectQuests() {
     QuestEnergy::Instance().currentLevelIndex = [] { return QuestManager::Instance().CurrentLevelIndex(); };
     Slimer::Instance().Fingers().lifted.Connect([] { QuestManager::Instance().OnFingerUp(); });
     NotifHelper::Instance().energyTapped.Connect([] { QuestManager::Instance().OnPlayFromNotification(); });
+
+    auto& isBusy = StartUp::Instance().isBusyWithLaunchRequest;
+    isBusy = [isBusyElsewhere = isBusy] {
+        const QuestManager& quest = QuestManager::Instance();
+        return NotifHelper::Instance().IsPendingAction() || quest.IsStarting() || quest.IsActive() || isBusyElsewhere();
+    };
 
     QuestManager::Instance().findSlimeByUuid = [](const std::string& uuid) -> std::optional<SlimeUIElement> {
         const SlimeGallery& gallery = SlimeGallery::Instance();

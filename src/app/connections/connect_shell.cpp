@@ -4,6 +4,7 @@
 #include "core/economy/economics.h"
 #include "core/usage/installation.h"
 #include "engine/scene/game_clock.h"
+#include "quests/quest_manager.h"
 #include "shell/adverts/ads_controller.h"
 #include "shell/dialogs/coin_dialogs.h"
 #include "shell/dialogs/rating_manager.h"
@@ -40,7 +41,10 @@ void ChooseHint() {
     }
 }
 
-bool IsPlayAddingCredit() { return Screens::Instance().GetAppState() == AppState::Play; }
+bool IsPlayAddingCredit() {
+    return Screens::Instance().GetAppState() == AppState::Play ||
+           QuestManager::Instance().GetState() == QuestState::Summary;
+}
 
 bool IsMenuInTheWay() {
     constexpr float SECONDS_BEFORE_RETURN = 0.3f;

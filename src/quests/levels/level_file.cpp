@@ -1,7 +1,7 @@
 #include "quests/levels/level_file.h"
 
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/util/version.h"
 

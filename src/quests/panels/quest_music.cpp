@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "platform/platform.h"
-#include ""
+#include "platform/settings_store.h"
 #include "shell/sound/music_manager.h"
 
 namespace quelmora {
@@ -45,7 +45,8 @@ void QuestMusic::SetMusic(bool skipDelay) const {
     if (!MusicManager::Exists()) return;
 
     const bool waitsForFanfare = state == QuestState::Complete && isOn && !skipDelay;
-    MusicManager::Instance().FadeTo(isOn && !IsSilent(state) ? "quest-game" : "", waitsForFanfare ? FANFARE_SECONDS : 0);
+    MusicManager::Instance().FadeTo(isOn && !IsSilent(state) ? "quest-game" : "",
+                                    waitsForFanfare ? FANFARE_SECONDS : 0);
 }
 
 void QuestMusic::OnUpdate() {

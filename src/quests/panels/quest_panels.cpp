@@ -66,7 +66,8 @@ void QuestPanels::FillPreview() const {
 }
 
 void QuestPanels::DismissPreview() const {
-    for (const char* name : {"PreviewTitle", "PlayButtonPanel"}) preview->DeepChild<Animator>(name).SetTrigger("Disappear");
+    for (const char* name : {"PreviewTitle", "PlayButtonPanel"})
+        preview->DeepChild<Animator>(name).SetTrigger("Disappear");
 }
 
 void QuestPanels::ShowEnergy() const {

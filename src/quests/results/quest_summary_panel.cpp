@@ -1,9 +1,9 @@
 #include "quests/results/quest_summary_panel.h"
 
 #include "core/economy/economics.h"
+#include "core/util/developer_keys.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
-#include "core/util/developer_keys.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/game_clock.h"
 #include "engine/ui/canvas_group.h"
@@ -41,7 +41,9 @@ void QuestSummaryPanel::SetState(State newState) {
 
 void QuestSummaryPanel::ShowResults(const QuestResults& results, TexturePtr levelIcon, const QuestAttempt& attempt) {
     userCanister = attempt.userAnswers.canisterID;
-    Part("LevelSlime").Get<CanisterHolder>().Set(std::move(levelIcon), attempt.level.levelName, attempt.level.canisterID);
+    Part("LevelSlime")
+        .Get<CanisterHolder>()
+        .Set(std::move(levelIcon), attempt.level.levelName, attempt.level.canisterID);
     Part("LevelPreviewNumber").Get<Text>().text = attempt.Title();
     for (const char* name : {"LevelSlime", "UserSlime", "ContinueButton", "RetryButton", "TolliSuccess", "TolliFail"})
         Part(name).SetActive(false);

@@ -7,7 +7,7 @@
 #include "core/catalogue/create_element.h"
 #include "core/economy/economics.h"
 #include "platform/platform.h"
-#include ""
+#include "platform/settings_store.h"
 #include "quests/levels/quest_data.h"
 #include "slime/slime_directory.h"
 #include "slime/slimer.h"

@@ -119,7 +119,8 @@ void AnswerSteps::OpenColorPanel() {
     decoColors->Offer(level.decoColorOptions);
     manager.Panels().Onboarding().SetShown(false);
 
-    CreateElementButton* preselected = offersChoice ? decoColors->FirstOffered() : decoColors->Find(level.decoColorAnswer);
+    CreateElementButton* preselected =
+        offersChoice ? decoColors->FirstOffered() : decoColors->Find(level.decoColorAnswer);
     if (preselected) OnChangeChildColor(*preselected);
 }
 
@@ -131,7 +132,8 @@ void AnswerSteps::OnChangeChildColor(CreateElementButton& colorButton) {
 
 void AnswerSteps::OnQuestChildColorDone() {
     const int frames = static_cast<int>(DECO_STIR_FRAMES * stirDurationFactor);
-    Stir(QuestState::ChildrenStir, CreateChildObjectsWithAnimation(stage, decoChoice, frames, attempt.recipeData, DECO_STIR),
+    Stir(QuestState::ChildrenStir,
+         CreateChildObjectsWithAnimation(stage, decoChoice, frames, attempt.recipeData, DECO_STIR),
          &AnswerSteps::Finish);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quests/levels/challenge_data.h"
 #include "engine/math/color.h"
+#include "quests/levels/challenge_data.h"
 
 namespace quelmora {
 

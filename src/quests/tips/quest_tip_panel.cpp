@@ -38,7 +38,8 @@ void QuestTipPanel::OnUpdate() {
     }
 
     const float closing = timeOpen - closingTime;
-    Pose(Lerp(1.0f, 0.0f, closing / FADE_SECONDS), Lerp(1.0f, 0.0f, GameUtils::EaseSigmoid(closing / SHRINK_SECONDS, 1)));
+    Pose(Lerp(1.0f, 0.0f, closing / FADE_SECONDS),
+         Lerp(1.0f, 0.0f, GameUtils::EaseSigmoid(closing / SHRINK_SECONDS, 1)));
     if (closing < FADE_SECONDS) return;
     GetObject().SetActive(false);
     closed.Emit();

@@ -6,6 +6,7 @@
 #include "collection/gallery/gallery_slime_row.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
+#include "quests/quest_manager.h"
 #include "scene/kit/kit.h"
 #include "scene/widgets/jars.h"
 #include "shell/dialogs/delete_dialog.h"
@@ -77,7 +78,8 @@ Object& CreateControl(Object& list) {
 
 Object& QuestControl(Object& list) {
     Object& control = Node(list, "QuestControl", TopBar(0, 0));
-    Object& play = Tile(control, "ListQuestButton", 0, Flavors::GOLD, "gallery/quest_map", "Play a quest", {});
+    Object& play = Tile(control, "ListQuestButton", 0, Flavors::GOLD, "gallery/quest_map", "Play a quest",
+                        [] { QuestManager::Instance().OnPlayFromGallery(); });
     Pulse(Badge(play, "Play", TopLeft(-4, -4, 68, 68), Flavors::YES, "play", ""), 1.12f);
     Object& note = Shape(control, "Invitation", CellPlace(1), WHITE.WithAlpha(0.5f), Theme::CARD_RADIUS);
     Label(note, "Text", Fill(24), "Rebuild the slimes that Tolli shows you, and keep them here!");

@@ -39,7 +39,8 @@ void BuildGetCoinsPanel(Object& dialogs) {
     Tolli(body, "TolliOffering", Top(-80, 6, 200, 200), TolliMood::Waving);
     Bob(Picture(body, "Coin", Top(120, 50, 120, 120), COIN_ART));
     Label(body, "Message", BottomBar(0, 110), "Tolli pays for every slime that you match!");
-    DialogButton(dialog, "GetCoinsQuestButton", Flavors::GOLD, "flag", "Play a quest", [] { Quest().OnGetCoinsClick(); });
+    DialogButton(dialog, "GetCoinsQuestButton", Flavors::GOLD, "flag", "Play a quest",
+                 [] { Quest().OnGetCoinsClick(); });
     DialogClose(dialog, "GetCoinsCloseButton");
 }
 

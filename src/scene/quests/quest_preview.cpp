@@ -33,7 +33,8 @@ void BuildPlayButton(Object& preview) {
     Tolli(panel, "TolliHost", BottomLeft(10, 0, 190, 190), TolliMood::Waving);
     SpeechBubble(panel, "Invitation", BottomRight(10, 130, 360, 110), "Look closely! Can you make this slime?");
 
-    Object& go = Pill(panel, "QuestPlayButton", BottomRight(10, 0, 360, 108), Flavors::YES, "", "", [] { Quest().OnPreviewPlay(); });
+    Object& go = Pill(panel, "QuestPlayButton", BottomRight(10, 0, 360, 108), Flavors::YES, "", "",
+                      [] { Quest().OnPreviewPlay(); });
     Label(go, "GoText", Fill(44, 0, 44, 8), "Let's go!", Theme::TITLE_TEXT);
     Object& cost = Badge(go, "EnergyCost", Right(22, 4, 104, 56), Flavors::PLAIN, ENERGY_ART, "0");
     CaptionOf(cost).GetObject().name = "EnergyCostText";
@@ -57,7 +58,8 @@ void BuildQuestSplash(Object& panel) {
     Sunburst(splash, Center(0, 40, 900, 900), WHITE);
     Ribbon(splash, "SplashTitle", Center(0, 330, 480, 92), "Tolli's Quest");
     Tolli(splash, "TolliGreeting", Center(0, 40, 360, 360), TolliMood::Waving);
-    Label(splash, "Greeting", Center(0, -250, 540, 120), "There you are!\nI have a new slime for you to make.", Theme::HEADING_TEXT);
+    Label(splash, "Greeting", Center(0, -250, 540, 120), "There you are!\nI have a new slime for you to make.",
+          Theme::HEADING_TEXT);
     Pulse(Label(splash, "SkipHint", Bottom(0, 70, 400, 50), "Tap to start", Theme::BODY_TEXT, Theme::SOFT_PLUM));
 
     splash.Add<CanvasGroup>();

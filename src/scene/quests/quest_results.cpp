@@ -62,7 +62,8 @@ void BuildScoreCard(Object& summary) {
     PopIn(JarHolder(card, "LevelSlime", Top(-136, 62, 240, 288)));
     PopIn(JarHolder(card, "UserSlime", Top(136, 62, 240, 288)), 0.12f);
 
-    Object& marks = Row(Shape(card, "MarksWell", BottomBar(24, 150, 24), Theme::WELL, 28), "Marks", Fill(0, 10, 0, 0), 4);
+    Object& marks =
+        Row(Shape(card, "MarksWell", BottomBar(24, 150, 24), Theme::WELL, 28), "Marks", Fill(0, 10, 0, 0), 4);
     AddMark(marks, "ProtoResult", "Type");
     AddMark(marks, "ProtoColorResult", "Color");
     AddMark(marks, "DecoResult", "Decor");
@@ -125,7 +126,8 @@ void BuildQuestComplete(Object& panel) {
     Ribbon(card, "CompleteTitle", Top(0, -38, 480, 92), "Quest complete!");
     Bob(Picture(card, "Trophy", Center(110, 110, 250, 262), "quests/trophy"));
     Tolli(card, "TolliProud", Center(-130, 80, 220, 220), TolliMood::Cheering);
-    Label(card, "Message", Bottom(0, 140, 480, 130), "You made every one of Tolli's slimes. You are a true slime master!", 32);
+    Label(card, "Message", Bottom(0, 140, 480, 130),
+          "You made every one of Tolli's slimes. You are a true slime master!", 32);
     Pill(card, "QuestCompleteButton", Bottom(0, 32, 320, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Hooray!",
          [] { Quest().OnQuestCancelConfirm(); });
 

@@ -13,8 +13,8 @@ using ElemType = CreateElement::ElemType;
 AnswerSteps& Steps() { return QuestManager::Instance().Steps(); }
 
 void AddAnswers(Object& list, std::string prefix, ElemType kind, void (AnswerSteps::*pick)(CreateElementButton&)) {
-    list.Add<AnswerList>(
-        ElementButtonTemplate(std::move(prefix), kind, [pick](CreateElementButton& button) { (Steps().*pick)(button); }));
+    list.Add<AnswerList>(ElementButtonTemplate(std::move(prefix), kind,
+                                               [pick](CreateElementButton& button) { (Steps().*pick)(button); }));
 }
 
 }  // namespace
@@ -24,18 +24,22 @@ void BuildQuestSteps(Object& panel) {
     StirPanel(panel);
 
     Object& protos = ChoiceTray(panel, "QuestProtoPanel", "QuestProtoText", "Choose Slime Type");
-    AddAnswers(ElementList(protos, "ProtosScrollRect", LIST_Y), "QuestProtoButton", ElemType::proto, &AnswerSteps::OnQuestProto);
+    AddAnswers(ElementList(protos, "ProtosScrollRect", LIST_Y), "QuestProtoButton", ElemType::proto,
+               &AnswerSteps::OnQuestProto);
 
     Object& colors = ChoiceTray(panel, "QuestColorPanel", "QuestColorText", "Choose Color");
-    AddAnswers(ElementList(colors, "ColorScrollRect", LIST_Y), "QuestProtoColorButton", ElemType::color, &AnswerSteps::OnQuestColor);
+    AddAnswers(ElementList(colors, "ColorScrollRect", LIST_Y), "QuestProtoColorButton", ElemType::color,
+               &AnswerSteps::OnQuestColor);
 
     Object& decos = ChoiceTray(panel, "QuestChildrenPanel", "QuestChildrenText", "");
-    AddAnswers(ElementList(decos, "ChildrenScrollRect", LIST_Y), "QuestDecoButton", ElemType::child, &AnswerSteps::OnQuestChildren);
+    AddAnswers(ElementList(decos, "ChildrenScrollRect", LIST_Y), "QuestDecoButton", ElemType::child,
+               &AnswerSteps::OnQuestChildren);
 
     Object& sets = DecoColorTray(
-        panel, "QuestChildrenColorPanel", {.smallest = 0.4f, .fromChildScale = 1}, [] { Steps().OnQuestChildColorDone(); },
-        [] { Steps().OnQuestChildrenColorClose(); });
-    AddAnswers(sets.DeepChild("ChildColorScollRect"), "QuestDecoColorButton", ElemType::decocolor, &AnswerSteps::OnChangeChildColor);
+        panel, "QuestChildrenColorPanel", {.smallest = 0.4f, .fromChildScale = 1},
+        [] { Steps().OnQuestChildColorDone(); }, [] { Steps().OnQuestChildrenColorClose(); });
+    AddAnswers(sets.DeepChild("ChildColorScollRect"), "QuestDecoColorButton", ElemType::decocolor,
+               &AnswerSteps::OnChangeChildColor);
 }
 
 }  // namespace quelmora

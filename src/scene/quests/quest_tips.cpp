@@ -74,9 +74,8 @@ void BuildQuestTipButton(Object& panel) {
     Pulse(Badge(button, "PeekBadge", BottomLeft(-18, -8, 56, 56), Flavors::GOLD, "eye", ""));
     Hidden(Pointer(corner, 90, true));
 
-    onboarding.Add<QuestOnboarding>(overlay, corner, [](CreateElement::ElemType kind) {
-        return ElementButtonTemplate("AnswerClone", kind, {});
-    });
+    onboarding.Add<QuestOnboarding>(
+        overlay, corner, [](CreateElement::ElemType kind) { return ElementButtonTemplate("AnswerClone", kind, {}); });
 }
 
 void BuildQuestTipPanels(Object& panel) {

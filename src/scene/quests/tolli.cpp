@@ -17,7 +17,12 @@ void Wave(AnimationState& clip) {
 
 void Cheer(AnimationState& clip) {
     clip.Move({{0.15f, {0, 0}}, {0.42f, {0, 44}, Ease::SineOut}, {0.69f, {0, 0}, Ease::SineIn}});
-    clip.Stretch({{0, {1, 1}}, {0.12f, {1.14f, 0.84f}}, {0.28f, {0.92f, 1.1f}}, {0.62f, {1, 1}}, {0.76f, {1.1f, 0.9f}}, {0.9f, {1, 1}}});
+    clip.Stretch({{0, {1, 1}},
+                  {0.12f, {1.14f, 0.84f}},
+                  {0.28f, {0.92f, 1.1f}},
+                  {0.62f, {1, 1}},
+                  {0.76f, {1.1f, 0.9f}},
+                  {0.9f, {1, 1}}});
     clip.On("LeftArm").Turn({{0, 70}, {0.42f, 25}, {0.9f, 70}});
     clip.On("RightArm").Turn({{0, -70}, {0.42f, -25}, {0.9f, -70}});
 }
@@ -27,7 +32,10 @@ void BeSorry(AnimationState& clip) {
     clip.On("LeftArm").Turn({{0, 138}, {1.3f, 150}, {2, 138}});
     clip.On("RightArm").Turn({{0, -138}, {1.3f, -150}, {2, -138}});
     clip.On("TolliFace").Move({{0, {0, 0}}, {0.5f, {-6, -2}}, {1.3f, {6, -6}}, {2, {0, 0}}});
-    clip.On("Tear").Scale({{0, 0}, {0.7f, 1}}).Move({{0.7f, {0, 0}}, {1.7f, {8, -84}, Ease::QuadIn}}).Opacity({{1.3f, 1}, {1.7f, 0}});
+    clip.On("Tear")
+        .Scale({{0, 0}, {0.7f, 1}})
+        .Move({{0.7f, {0, 0}}, {1.7f, {8, -84}, Ease::QuadIn}})
+        .Opacity({{1.3f, 1}, {1.7f, 0}});
 }
 
 struct Act {

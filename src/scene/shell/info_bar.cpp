@@ -1,11 +1,11 @@
 #include "scene/shell/shell_scene.h"
 
+#include "core/util/interface.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/particles/particle_painters.h"
 #include "scene/kit/kit.h"
 #include "shell/coins/credit_text_view.h"
 #include "shell/coins/info_panel.h"
-#include "shell/dialogs/coin_dialogs.h"
 #include "shell/fitters/edge_fitter.h"
 
 namespace quelmora {
@@ -67,7 +67,7 @@ void AddCoins(Object& bar) {
     AddLandingBurst(target);
 
     Hidden(RoundButton(counter, "GetCoinsBtn", Bottom(0, -68, 60, 60), Flavors::YES, "plus",
-                       [] { CoinDialogs::Instance().NotCoinOpen(); }));
+                       [] { GameUtils::FindInCanvas("GetCoinsPanel").SetActive(true); }));
 }
 
 void AddEnergy(Object& bar) {
