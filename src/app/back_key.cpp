@@ -1,6 +1,9 @@
 #include "app/back_key.h"
 
 #include "app/start_up/start_up.h"
+#include "collection/album/album_card_zoom.h"
+#include "collection/capsules/gacha_buy_panel.h"
+#include "collection/capsules/gacha_open_panel.h"
 #include "core/util/interface.h"
 #include "engine/input/input.h"
 #include "platform/adverts.h"
@@ -26,6 +29,9 @@ constexpr BackRule RULES[] = {
     {"AdvertCard", [] { Device().adverts->Skip(); }},
     {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
     {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
+    {"GachaOpenPanel", [] { GachaOpenPanel::Instance().Claim(); }},
+    {"GachaBuyPanel", [] { GachaBuyPanel::Instance().Hide(); }},
+    {"AlbumCardZoom", [] { AlbumCardZoom::Instance().ZoomOut(); }},
     {"SlimeSelectPanel", ExitDialogs::ToggleExitPanel},
 };
 

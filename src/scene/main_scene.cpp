@@ -16,6 +16,8 @@
 #include "core/util/developer_keys.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas.h"
+#include "scene/collection/album_page.h"
+#include "scene/collection/capsule_panels.h"
 #include "scene/collection/play_screen.h"
 #include "scene/collection/selection_screen.h"
 #include "scene/developer/developer_overlay.h"
@@ -114,13 +116,15 @@ void BuildMainScene(Object& root) {
     BuildStirEffects(stage.slime);
     BuildPlayScreen(stage);
     BuildSelectionScreen(stage);
+    BuildAlbumPage(stage);
+    BuildCapsulePanels(stage);
     BuildFunArea(stage);
     BuildQuests(stage);
 
     BuildRecipePanel(stage.dialogs);
     BuildTutorialTips(stage);
-    BuildShellDialogs(stage);
     BuildCoinDialogs(stage);
+    BuildShellDialogs(stage);  // the back key may bring the exit dialog up over any of the above
     BuildRatingDialogs(stage);
     BuildDeveloperOverlay(stage);
     BuildCovers(stage);

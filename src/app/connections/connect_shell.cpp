@@ -1,6 +1,8 @@
 #include "app/connections/connections.h"
 #include "app/start_up/start_up.h"
 #include "app/start_up/start_up_events.h"
+#include "collection/capsules/gacha_info_panel.h"
+#include "collection/capsules/gacha_manager.h"
 #include "core/economy/economics.h"
 #include "core/usage/installation.h"
 #include "engine/scene/game_clock.h"
@@ -27,10 +29,11 @@ void ChooseHint() {
     if (!StartUp::Ready()) return hand.Hide();
 
     const AppState screen = Screens::Instance().GetAppState();
-    if (screen == AppState::Select) return hand.Hide();
+    if (screen == AppState::Select) return GachaInfoPanel::Instance().PointGacha();
 
     // Both a first creation and a capsule start from the selection, so every pointer aims at the home button.
     Object& homeButton = MainMenu::Instance().GetObject().DeepChild("MainHomeBtn");
+    if (GachaManager::IsFirstGachaBuyAvailable()) return hand.Point(homeButton, DELAY, true);
     if (screen != AppState::Play) return hand.Hide();
     switch (Onboarding::Instance().GetOnboardState()) {
         case OnboardState::BeforePlay: return hand.PlaySample(DELAY);

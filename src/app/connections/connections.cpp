@@ -6,6 +6,7 @@ void ConnectGame() {
     ConnectShell();
     ConnectGallery();
     ConnectQuests();
+    ConnectAlbum();
     ConnectLateShell();
 }
 

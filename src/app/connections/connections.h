@@ -9,6 +9,7 @@ void ConnectGame();
 void ConnectShell();
 void ConnectGallery();
 void ConnectQuests();
+void ConnectAlbum();
 void ConnectLateShell();
 
 }  // namespace quelmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// The offer of one capsule for coins.
+class GachaBuyPanel : public Component, public Singleton<GachaBuyPanel> {
+public:
+    explicit GachaBuyPanel(Object& noMoneyForGacha) : noMoneyForGacha(noMoneyForGacha) {}
+
+    void Show();
+    void Hide() { GetObject().SetActive(false); }
+    void Buy();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void Buy(int price);
+    Routine HandOverToOpenPanel();
+
+    Handle<Object> noMoneyForGacha;
+    bool waitingForOpenPanel = false;
+};
+
+}  // namespace quelmora
