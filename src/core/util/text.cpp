@@ -33,8 +33,8 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
 
 bool IsLetterOrNumber(char32_t character) {
     if (character < 0x80) return IsAsciiAlphaNum(static_cast<char>(character));
-    static const std::locale unicode("C.UTF-8");
-    return std::isalnum(static_cast<wchar_t>(character), unicode);
+    static const std::locale UNICODE("C.UTF-8");
+    return std::isalnum(static_cast<wchar_t>(character), UNICODE);
 }
 
 }  // namespace
