@@ -69,7 +69,7 @@ void ConnectSlime() {
     slimer.stepSkipped.Connect([] { FadeItems::Instance().ShowAll(); });
     slimer.stepped.Connect([isFirstTimerLogged = false](float speed) mutable {
         FadeItems::Instance().Step(IsMenuInTheWay());
-        Economics::Instance().CalculateCredits(speed, Slimer::Instance().Fingers().IsFingerActive());
+        Economics::Instance().CalculateCredits(speed, Slimer::Instance().Fingers().IsFingerTouching());
         if (!isFirstTimerLogged && HasPlayedEnoughToMeasure()) {
             isFirstTimerLogged = true;
             SendFirstFpsEvents();
