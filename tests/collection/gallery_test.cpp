@@ -4,6 +4,7 @@
 #include "core/storage/slime_storage.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "shell/coins/info_panel.h"
 #include "slime/slimer.h"
 #include "support/game_fixture.h"
 
@@ -41,6 +42,21 @@ TEST_F(GalleryTest, ACorruptSlimeOrIconCostsOnlyItself) {
         tap Slime-Faceless
         wait 1)");
     EXPECT_EQ(Slimer::Instance().slimeName, faceless);
+}
+
+TEST_F(GalleryTest, ASlimeInAJarThatTheCatalogueLacksIsListedWithoutAnError) {
+    Slimer::Instance().canisterID = "zz9";
+    SaveSlime("Stranger");
+    player.Run(R"(wait 1
+        expect shown Slime-Stranger/Canister)");
+}
+
+TEST_F(GalleryTest, TheTitleMakesRoomForTheEnergyCounter) {
+    player.Run("remote EnergyActive 1");
+    InfoPanel::Instance().InfoPanelShow(true);
+    player.Run("frames 1\nexpect shown Energy\nexpect hidden GameTitle/GameName");
+    InfoPanel::Instance().InfoPanelShow(true, false);
+    player.Run("frames 1\nexpect shown GameTitle/GameName");
 }
 
 TEST_F(GalleryTest, DeletingAsksFirstAndRemovesBothFiles) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/catalogue/create_data.h"
+#include "core/record/slime_data.h"
 #include "core/economy/economics.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -10,6 +12,15 @@
 #include "widgets/jars/canister_holder.h"
 
 namespace quelmora {
+
+namespace {
+
+/// A gift may come in a jar that this version lacks, which is no error in a list.
+std::string_view KnownJar(std::string_view canisterID) {
+    return CreateData::Instance().GetCanisterById(canisterID) ? canisterID : DEFAULT_CANISTER;
+}
+
+}  // namespace
 
 // A built-in slime has no label, so "snow-day" shows as "Snow Day".
 std::string GallerySlimeItem::Caption() const {
@@ -37,7 +48,7 @@ void GallerySlimeItem::CopyParams(const SlimeUIElement& element) {
     cell.DeepChild<Image>("Picture").texture = icon;
     cell.DeepChild("Picture").SetActive(icon != nullptr);
     cell.DeepChild<Text>("Name").text = Caption();
-    cell.DeepChild<CanisterHolder>("CanisterHolder").Set(icon, "", SlimeStorage::SafeCanisterId(elem.canisterID));
+    cell.DeepChild<CanisterHolder>("CanisterHolder").Set(icon, "", KnownJar(elem.canisterID));
 
     cell.DeepChild("DeleteButton").SetActive(elem.IsDeleteable());
     cell.DeepChild("GiftIndicator").SetActive(!elem.isLocal);

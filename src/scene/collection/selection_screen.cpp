@@ -9,6 +9,7 @@
 #include "shell/fitters/drag_event_transfer.h"
 #include "shell/fitters/edge_fitter.h"
 #include "shell/fitters/followers.h"
+#include "shell/screens/housekeeping.h"
 
 namespace quelmora {
 
@@ -95,6 +96,8 @@ void BuildSelectionScreen(const Stage& stage) {
     BuildPages(safeArea);
     BuildBar(safeArea);
     BuildHeader(safeArea);
+    Housekeeping::Instance().Add(stage.infoBar.DeepChild("Energy"), Housekeeping::Rule::Displaces,
+                                 safeArea.DeepChild("GameName"));
     BuildGalleryDialogs(stage.dialogs);
     stage.managers.Add<SlimeGallery>(GalleryTemplates());
 }

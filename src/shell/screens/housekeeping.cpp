@@ -4,10 +4,11 @@ namespace quelmora {
 
 void Housekeeping::OnLateUpdate() {
     for (const auto& [leader, rule, follower] : links) {
-        if (rule == Rule::IsMirroredBy) {
-            follower->SetActive(leader->IsShown());
-        } else if (leader->IsShown()) {
-            follower->SetActive(rule == Rule::Shows);
+        const bool goesAlong = rule == Rule::Shows || rule == Rule::IsMirroredBy;
+        if (leader->IsShown()) {
+            follower->SetActive(goesAlong);
+        } else if (rule == Rule::IsMirroredBy || rule == Rule::Displaces) {
+            follower->SetActive(!goesAlong);
         }
     }
 }

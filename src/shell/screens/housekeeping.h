@@ -10,9 +10,13 @@ namespace quelmora {
 /// Keeps panels that belong together consistent, every frame. The scene says which.
 class Housekeeping : public Component, public Singleton<Housekeeping> {
 public:
-    enum class Rule { Hides, Shows, IsMirroredBy };
+    enum class Rule {
+        Hides,         ///< while the leader is shown; afterwards the follower is left as it is
+        Shows,         ///< likewise
+        IsMirroredBy,  ///< the follower is shown exactly while the leader is
+        Displaces,     ///< the follower is shown exactly while the leader is not
+    };
 
-    /// While `leader` is shown it hides or shows `follower`; a mirror is also hidden while it is not.
     void Add(Object& leader, Rule rule, Object& follower) { links.push_back({leader, rule, follower}); }
 
 private:
