@@ -5,6 +5,7 @@
 
 #include "core/util/text.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/game_clock.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/ui_rect.h"
 
@@ -46,6 +47,16 @@ void GalleryBar::SetHighlightPos(float normalizedPos) {
     auto& highlight = GetObject().DeepChild<UiRect>("Highlight");
     const float travel = GetObject().Get<UiRect>().Size().x - highlight.Size().x;
     highlight.SetAnchoredPosition({travel * Clamp01(normalizedPos), highlight.AnchoredPosition().y});
+}
+
+Routine GalleryBar::SetHighlight(Handle<Object> target) {
+    Object& highlight = GetObject().DeepChild("Highlight");
+    const Vec3 start = highlight.WorldPosition();
+    for (float seconds = 0; seconds < 1; seconds += DeltaTime()) {
+        highlight.SetWorldPosition(Lerp(start, target->WorldPosition(), seconds));
+        co_await NextFrame{};
+    }
+    highlight.SetWorldPosition(target->WorldPosition());
 }
 
 }  // namespace quelmora

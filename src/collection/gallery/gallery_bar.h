@@ -4,6 +4,7 @@
 
 #include "collection/gallery/slime_listing.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 #include "platform/support/signal.h"
 
 namespace quelmora {
@@ -20,6 +21,9 @@ public:
 
     /// From 0 at the first tab to 1 at the last.
     void SetHighlightPos(float normalizedPos);
+
+    /// Slides the highlight onto the target in a second.
+    Routine SetHighlight(Handle<Object> target);
 
     Signal<GalleryGroup> tabTapped;
 

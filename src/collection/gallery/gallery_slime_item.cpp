@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "core/catalogue/create_data.h"
-#include "core/record/slime_data.h"
 #include "core/economy/economics.h"
+#include "core/record/slime_data.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

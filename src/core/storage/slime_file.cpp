@@ -21,6 +21,11 @@ constexpr DataVersion OLDEST_VERSION{1, 0, 0};
 
 std::int64_t VerToNum(DataVersion version) { return version[0] << 16 | version[1] << 8 | version[2]; }
 
+DataVersion NumToVer(std::int64_t number) {
+    const auto byteAt = [number](int shift) { return static_cast<std::uint8_t>(number >> shift); };
+    return {byteAt(16), byteAt(8), byteAt(0)};
+}
+
 std::string VerToStr(DataVersion version, char separator) { return GameUtils::Join({&separator, 1}, version); }
 
 DataVersion StrToVer(std::string_view text, char separator) {

@@ -14,6 +14,7 @@ namespace quelmora {
 namespace SlimeStorage {
 
 std::int64_t VerToNum(DataVersion version);
+DataVersion NumToVer(std::int64_t number);
 std::string VerToStr(DataVersion version, char separator);
 
 /// Missing numbers are 0. Throws `std::invalid_argument`.

@@ -17,6 +17,7 @@ std::string ToHexString(Color32 color);
 inline std::string ToHexString(Color color) { return ToHexString(ToColor32(color)); }
 
 inline Hsv GetColorHSV(Color color) { return ToHsv(color); }
+inline float GetColorHue(Color color) { return ToHsv(color).h; }
 
 }  // namespace GameUtils
 

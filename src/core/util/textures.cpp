@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/window.h"
 
 namespace quelmora {
 
@@ -29,9 +30,33 @@ Pixels ShrinkToFit(Pixels pixels, int largestSide) {
 
 namespace GameUtils {
 
-TexturePtr RenderToTexture(const Camera& camera, int width, int height, std::optional<LayerMask> layers) {
-    return std::make_shared<Texture>(
-        Renderer::Instance().Capture(camera, {width, height}, layers.value_or(camera.layers)));
+TexturePtr RenderToTexture(const Camera& camera, int width, int height, std::optional<LayerMask> layers,
+                           TexturePtr resTx) {
+    const glm::ivec2 size(width, height);
+    if (resTx && resTx->Size() != size) throw std::logic_error("resTx dimensions differ from specified width / height");
+
+    Pixels seen = Renderer::Instance().Capture(camera, size, layers.value_or(camera.layers));
+    if (!resTx) return std::make_shared<Texture>(std::move(seen));
+    resTx->SetPixels(std::move(seen));
+    return resTx;
+}
+
+TexturePtr CaptureFrame(Camera& camera) {
+    const glm::ivec2 screen = Device().window->Size();
+    const std::optional<Color> background = std::exchange(camera.background, BLACK);
+    TexturePtr frame = RenderToTexture(camera, screen.x, screen.y);
+    camera.background = background;
+    return frame;
+}
+
+void SetPixelArea(Texture& picture, int x, int y, Color color, int size) {
+    const glm::ivec2 first = glm::max(glm::ivec2(x, y) - size, 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(x, y) + size, picture.Size() - 1);
+    Pixels pixels = picture.GetPixels();
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) pixels.At(column, row) = ToColor32(color);
+    }
+    picture.SetPixels(std::move(pixels));
 }
 
 TexturePtr TextureToReadable(const Texture& texture) {
@@ -75,6 +100,12 @@ void Scale(Texture& picture, int width, int height, bool flipX, bool flipY) {
     picture.SetPixels(Resample(picture.GetPixels(), size / 2.0f - halfShown, size / 2.0f + halfShown, {width, height}));
 }
 
+TexturePtr Scaled(const Texture& picture, int width, int height, bool flipX, bool flipY) {
+    TexturePtr copy = GameUtils::TextureToReadable(picture);
+    Scale(*copy, width, height, flipX, flipY);
+    return copy;
+}
+
 TexturePtr CropAndScale(const Texture& picture, int width, int height) {
     const glm::ivec2 size = picture.Size();
     const float target = Aspect(Vec2(width, height));
@@ -89,6 +120,15 @@ TexturePtr CropAndScale(const Texture& picture, int width, int height) {
     const auto result = std::make_shared<Texture>(std::move(cropped));
     Scale(*result, width, height);
     return result;
+}
+
+TexturePtr RotateCW(const Texture& picture) {
+    const Pixels& source = picture.GetPixels();
+    Pixels turned(source.height, source.width);
+    for (int y = 0; y < turned.height; ++y) {
+        for (int x = 0; x < turned.width; ++x) turned.At(x, y) = source.At(y, source.height - 1 - x);
+    }
+    return std::make_shared<Texture>(std::move(turned));
 }
 
 }  // namespace TextureScaler

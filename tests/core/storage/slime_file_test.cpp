@@ -154,6 +154,7 @@ TEST(SlimeFile, OnlySupportedVersionsWithTheSignatureAreRead) {
 TEST(SlimeFile, VersionText) {
     EXPECT_EQ(StrToVer("2.6", '.'), (DataVersion{2, 6, 0}));
     EXPECT_EQ(VerToNum(StrToVer("1-2-255", '-')), 0x0102FF);
+    EXPECT_EQ(NumToVer(0x0102FF), (DataVersion{1, 2, 255}));
     for (const Text bad : {"2.6.0.1", "a.b.c", "", "2.256", "2.-1"})
         EXPECT_THROW(StrToVer(bad, '.'), std::invalid_argument) << bad;
 }

@@ -33,6 +33,16 @@ TEST(Textures, ResizingPicksTheNearestPixel) {
     EXPECT_EQ(GameUtils::ResizeTexture(Texture(Ramp(9, 2)), 3, 4)->GetPixels().At(2, 1), (Color32{7, 0, 0, 255}));
 }
 
+TEST(Textures, TurningSwapsTheSidesAndASquareStopsAtTheEdge) {
+    const TexturePtr turned = TextureScaler::RotateCW(Texture(Ramp(3, 2)));
+    EXPECT_EQ(turned->Size(), glm::ivec2(2, 3));
+    EXPECT_EQ(turned->GetPixels().At(0, 2), (Color32{2, 1, 0, 255}));
+
+    Texture picture(Ramp(4, 4));
+    GameUtils::SetPixelArea(picture, 0, 3, WHITE, 1);
+    EXPECT_EQ(std::ranges::count(picture.GetPixels().data, ToColor32(WHITE)), 4);
+}
+
 TEST(Textures, APictureFileIsShrunkButNeverEnlarged) {
     const ScriptedDevice device({.hasGraphics = false});
     const std::string path = Device().files->PersistentFolder() + "photo.png";
