@@ -2,8 +2,10 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
+SEEDS ?= $(shell seq 20)
+STEPS ?= 5000
 
-.PHONY: all run test lint bench sanitize fuzz clean packages
+.PHONY: all run test lint bench sanitize monkey fuzz clean packages
 .NOTPARALLEL:
 
 all: build/build.ninja
@@ -27,6 +29,11 @@ sanitize: build/build.ninja build-sanitize/build.ninja
 	cmake --build build --parallel $(JOBS) --target assets
 	cmake --build build-sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
+
+monkey: build/build.ninja build-sanitize/build.ninja
+	cmake --build build --parallel $(JOBS) --target assets
+	cmake --build build-sanitize --parallel $(JOBS) --target test-app
+	tools/scripts/monkey.sh build-sanitize $(JOBS) $(STEPS) $(SEEDS)
 
 fuzz: build-fuzz/build.ninja
 	cmake --build build-fuzz --parallel $(JOBS) --target fuzzers

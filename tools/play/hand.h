@@ -18,6 +18,8 @@ public:
     void Move(int id, Vec2 point);
     void Up(int id);
 
+    bool IsDown(int id) const { return fingers.contains(id); }
+
     /// For a game that starts anew or has been paused, which lifts every finger.
     void Forget() { fingers.clear(); }
 

@@ -4,6 +4,7 @@
 #include "play/screen.h"
 #include "play/script_error.h"
 #include "play/scrolling.h"
+#include "play/way_home.h"
 
 namespace quelmora {
 
@@ -99,6 +100,7 @@ Commands PlayingCommands() {
         {"back", {[](Stage& stage, Arguments&) { stage.hand.Press(Key::Back); }}},
         {"key", {PressKey}},
         {"type", {Type}},
+        {"go-home", {[](Stage& stage, Arguments&) { GoHome(stage.game, stage.hand); }}},
         {"monkey", {[](Stage& stage, Arguments& args) { stage.monkey.Play(args.Integer()); }}},
     };
 }

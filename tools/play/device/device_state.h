@@ -43,6 +43,7 @@ struct DeviceAnswers {
     glm::vec2 dpi{200, 200};
     glm::vec3 acceleration{};
     std::optional<FileFault> fileFault;
+    bool protectsPackagedFolder = false;  ///< what the developer tools write there is dropped
 };
 
 struct SentEvent {

@@ -6,6 +6,7 @@ namespace quelmora {
 
 void FaultyFiles::Write(const std::string& path, ByteView bytes) {
     CountOperation(path);
+    if (answers.protectsPackagedFolder && path.starts_with(PackagedFolder())) return;
     DiskFiles::Write(path, bytes);
 }
 
@@ -21,6 +22,7 @@ void FaultyFiles::CreateFolder(const std::string& path) {
 
 void FaultyFiles::CountOperation(const std::string& path) {
     ++operations;
+    std::optional<FileFault>& fault = answers.fileFault;
     if (!fault || --fault->countdown > 0) return;
     if (fault->effect == FileFault::Effect::KillProcess) std::raise(SIGKILL);
     fault.reset();

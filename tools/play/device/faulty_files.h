@@ -10,7 +10,7 @@ class FaultyFiles : public DiskFiles {
 public:
     FaultyFiles(const std::filesystem::path& persistent, const std::filesystem::path& packaged, DeviceAnswers& answers,
                 DeviceRecord& record)
-        : DiskFiles(persistent, packaged), fault(answers.fileFault), operations(record.fileOperations) {}
+        : DiskFiles(persistent, packaged), answers(answers), operations(record.fileOperations) {}
 
     void Write(const std::string& path, ByteView bytes) override;
     void Remove(const std::string& path) override;
@@ -19,7 +19,7 @@ public:
 private:
     void CountOperation(const std::string& path);
 
-    std::optional<FileFault>& fault;
+    DeviceAnswers& answers;
     int& operations;
 };
 
