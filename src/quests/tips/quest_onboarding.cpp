@@ -74,7 +74,11 @@ void QuestOnboarding::OnLateUpdate() {
         Clamp01((GameTime() - pointingSince - SECONDS_TO_THINK) / ARROW_FADE_SECONDS);
     if (!clone) return;
     SetWorldPosByRectTransformCenter(*clone, answer->GetObject());
-    SetWorldPosByRectTransformCenter(overlay->DeepChild("ArrowAnchor"), answer->GetObject());
+
+    Object& arrow = overlay->DeepChild("ArrowAnchor");
+    SetWorldPosByRectTransformCenter(arrow, answer->GetObject());
+    const bool isRoomOnLeft = arrow.localPosition.x <= 0;
+    arrow.localRotation = EulerRotation({0, 0, isRoomOnLeft ? 90 : -90});
 }
 
 }  // namespace quelmora

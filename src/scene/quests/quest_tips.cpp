@@ -11,10 +11,10 @@ namespace quelmora {
 
 namespace {
 
-/// An arrow that bobs at that distance from its anchor, and points at it from above or from the left.
-Object& Pointer(Object& parent, float distance, bool isFromLeft) {
+/// An arrow that bobs at that distance from its anchor, and points at it from the left.
+Object& Pointer(Object& parent, float distance) {
     Object& anchor = Node(parent, "ArrowAnchor", Sized(0, 0));
-    if (isFromLeft) anchor.localRotation = EulerRotation({0, 0, 90});
+    anchor.localRotation = EulerRotation({0, 0, 90});
     Bob(Picture(anchor, "Arrow", Bottom(0, distance, 84, 96), "quests/arrow"), 18, 0.8f);
     return anchor;
 }
@@ -33,17 +33,17 @@ Object& BuildOverlay(Object& panel) {
     FadeIn(Shape(overlay, "Dimmer", Fill(0, BEYOND_NOTCH, 0, 0), Theme::SCRIM.WithAlpha(0.28f)));
     AddSpeakingTolli(overlay, "Description", "");
     Node(overlay, "Clones");
-    Pointer(overlay, ELEMENT_BUTTON_SIZE.y / 2 - 14, false);
+    Pointer(overlay, ELEMENT_BUTTON_SIZE.x / 2 + 4);
     return overlay;
 }
 
 void BuildTipPanel(Object& panel) {
-    Object& tip = Hidden(Scrim(panel, "QuestTipPanel"));
+    Object& tip = Hidden(Backdrop(panel, "QuestTipPanel"));
     Object& inner = Node(tip, "InnerPanel", Sized(600, 860));
-    Sunburst(inner, Sized(900, 900), WHITE.WithAlpha(0.5f));
+    Sunburst(inner, Sized(900, 900), WHITE);
     Ribbon(inner, "TipTitle", Top(0, 0, 480, 92), "Make this slime");
     JarHolder(inner, "TipSlime", Sized(520, 624));
-    Headline(inner, "CloseHint", Bottom(0, 20, 500, 60), "Tap to go on", Theme::HEADING_TEXT);
+    Label(inner, "CloseHint", Bottom(0, 20, 500, 60), "Tap to go on", Theme::HEADING_TEXT);
 
     tip.Add<CanvasGroup>();
     const Handle timing = tip.Add<QuestTipPanel>();
@@ -72,7 +72,7 @@ void BuildQuestTipButton(Object& panel) {
     Glow(button, "Halo", Fill(), WHITE.WithAlpha(0.6f), 50);
     JarHolder(button, "TipButtonSlime", Fill());
     Pulse(Badge(button, "PeekBadge", BottomLeft(-18, -8, 56, 56), Flavors::GOLD, "eye", ""));
-    Hidden(Pointer(corner, 90, true));
+    Hidden(Pointer(corner, 90));
 
     onboarding.Add<QuestOnboarding>(
         overlay, corner, [](CreateElement::ElemType kind) { return ElementButtonTemplate("AnswerClone", kind, {}); });

@@ -102,6 +102,10 @@ void ExpectScheduled(Stage& stage, Arguments& args) {
     Fail("scheduled are:{}", ids.empty() ? " none" : ids);
 }
 
+void ExpectUnscheduled(Stage& stage, Arguments& args) {
+    if (stage.game.device.record.scheduled.contains(args.Integer())) Fail("it is scheduled");
+}
+
 void ExpectFiles(Stage&, Arguments& args) {
     const int wanted = args.Last().Integer();
     const Files& files = *Device().files;
@@ -127,6 +131,7 @@ Commands ExpectCommands() {
         {"expect shared", {ExpectShared}},
         {"expect saved", {ExpectSaved}},
         {"expect scheduled", {ExpectScheduled}},
+        {"expect unscheduled", {ExpectUnscheduled}},
         {"expect files", {ExpectFiles}},
         {"expect quit", {ExpectQuit}},
     };

@@ -1,0 +1,221 @@
+#include "collection/gallery/slime_gallery.h"
+#include "core/economy/quest_energy.h"
+#include "core/storage/slime_storage.h"
+#include "engine/scene/scene.h"
+#include "quests/levels/quest_data.h"
+#include "quests/quest_manager.h"
+#include "quests/steps/answer_steps.h"
+#include "quests/steps/target_slime.h"
+#include "shell/screens/slime_switcher.h"
+#include "shell/sound/music_manager.h"
+#include "slime/slimer.h"
+#include "support/game_fixture.h"
+#include "support/quest_player.h"
+
+namespace quelmora {
+namespace {
+
+class QuestTest : public GameFixture {
+protected:
+    QuestTest() {
+        player.Run("set-int OnBoardComplete 1\nwait 1.5");
+        Quest().Steps().stirDurationFactor = 0.1f;
+    }
+
+    static QuestManager& Quest() { return QuestManager::Instance(); }
+    static ChallengeData& Level(int index) { return QuestData::Instance().levels.at(static_cast<std::size_t>(index)); }
+
+    void Start(int index) {
+        player.Run(fmt::format("set-int QuestCurrentLevel {}", index));
+        Quest().OnPlayFromGallery();
+        player.Run("wait 0.6");
+    }
+
+    void Win(int index) {
+        Start(index);
+        PlayLevel(player, Level(index), Level(index));
+        player.Run("until shown ContinueButton\nwait 0.5");
+    }
+
+    std::string LastSent(std::string_view event, std::string_view key) {
+        std::string text;
+        for (const SentEvent& sent : player.GetDevice().record.events) {
+            for (const auto& [name, value] : sent.data) {
+                if (sent.name == event && name == key) text = std::get<std::string>(value);
+            }
+        }
+        return text;
+    }
+
+    /// Returns the gift's name.
+    static std::string ReceiveGiftOf(const ChallengeData& level) {
+        Slimer::Instance().slimeUUID = level.uuid;
+        Slimer::Instance().InitSlimeAndSave(false, false, true);
+        return Slimer::Instance().slimeName;
+    }
+};
+
+TEST_F(QuestTest, EveryLevelCanBeWonAndTheLastCompletesTheQuest) {
+    Start(0);
+    for (int index = 0; index < QuestData::Instance().LastIndex(); ++index) {
+        PlayLevel(player, Level(index), Level(index));
+        ASSERT_EQ(LastSent("QuestLevelDone", "result"), "right") << Level(index).levelName;
+        player.Run("until shown ContinueButton\nwait 0.5\ntap ContinueButton");
+    }
+    player.Run(R"(wait 1
+        expect shown QuestCompletePanel
+        expect event QuestComplete
+        expect setting QuestCurrentLevel 30
+        expect files Slimes 30
+        tap QuestCompleteButton
+        expect shown FunAreaPanel)");
+    EXPECT_EQ(QuestManager::GetCurrentDisplayLevel(), 30);
+}
+
+TEST_F(QuestTest, TheSavedSlimeIsTheTargetInFeelAndRecipe) {
+    constexpr int INDEX = 9;
+    PreviewAnswer(Level(INDEX));
+    const SlimeParameters targetFeel = Slimer::Instance().Parameters();
+    Win(INDEX);
+
+    const SlimeUIElement entry = SlimeGallery::Instance().GetSlimeUIFromUuid(Level(INDEX).uuid);
+    EXPECT_TRUE(entry.name.starts_with("__user_00010_")) << entry.name;
+    Slimer::Instance().ChangeSlime(entry);
+    EXPECT_EQ(Slimer::Instance().Parameters(), targetFeel);
+    EXPECT_TRUE(CreateData::Instance().IsValid(Slimer::Instance().recipeData.value()));
+    EXPECT_EQ(Slimer::Instance().recipeData->decos, std::vector{Level(INDEX).decoAnswer});
+}
+
+TEST_F(QuestTest, EachSourceStartsALevel) {
+    const auto expectStart = [this](const char* script, const char* source) {
+        player.Run(script);
+        player.Run("wait 1\nexpect shown QuestPlayButton");
+        EXPECT_EQ(LastSent("QuestStartLevel", "startFrom"), source);
+    };
+    expectStart("scroll-to ListQuestButton\ntap ListQuestButton", "Gallery");
+    SceneObject("GetCoinsPanel").SetActive(true);
+    expectStart("wait 0.5\ntap GetCoinsQuestButton\nwait 0.5\nexpect hidden GetCoinsPanel", "GetCoins");
+    PlayLevel(player, Level(0), {.protoAnswer = "__proto_sticky"});
+    expectStart("until shown RetryButton\nwait 0.5\ntap RetryButton", "Retry");
+    PlayLevel(player, Level(0), Level(0));
+    expectStart("until shown ContinueButton\nwait 0.5\ntap ContinueButton", "Success");
+    expectStart("back\ntap-notification 400001\nexpect log unknown id\nwait 4", "Notification");
+}
+
+TEST_F(QuestTest, LeavingInAnyStateLeavesNothingRunning) {
+    const std::pair<const char*, const char*> route[] = {
+        {"Preview", "wait 0.1"},
+        {"ProtoSelect", "tap QuestPlayButton\nuntil hidden QuestTipSnapshot"},
+        {"ProtoStir", "tap QuestProtoButton-Clear\nwait 0.3"},
+        {"ColorSelect", "stir-until shown QuestColorPanel\nwait 0.5"},
+        {"ColorStir", "tap QuestProtoColorButton-Yellow\nwait 0.3"},
+        {"ChildrenSelect", "stir-until shown QuestChildrenPanel\nwait 0.5\ntap QuestDecoButton-Stars\nwait 0.5"},
+        {"ChildrenStir", "tap ChildColorDoneButton\nstir 0.3"},
+        {"Summary", "stir-until shown QuestSummaryPanel"},
+    };
+    for (const char* exit : {"back", "tap QuestCancelButton\nwait 0.5\ntap QuestCancelYesButton"}) {
+        std::string steps;
+        for (const auto& [state, step] : route) {
+            SCOPED_TRACE(state);
+            Start(1);
+            player.Run(steps += std::string(step) + "\n");
+            player.Run(exit);
+            player.Run(R"(wait 3
+                expect hidden QuestPanel
+                expect hidden Bowl
+                expect hidden FingerPointer
+                expect shown FunAreaPanel)");
+            EXPECT_EQ(LastSent("QuestCancel", "state"), state);
+            EXPECT_EQ(Quest().CurrentLevelIndex(), QuestEnergy::NO_LEVEL);
+            EXPECT_EQ(Slimer::Instance().GetObject().localPosition, Vec3(0));
+            EXPECT_EQ(Slimer::Instance().Look().Materials().size(), 1U);
+            EXPECT_EQ(MusicManager::Instance().TrackId(), "");
+        }
+    }
+}
+
+TEST_F(QuestTest, ALevelLeftDuringTheFlashOrByAChangeOfSlimeStartsCleanly) {
+    Start(2);
+    player.Run("tap QuestPlayButton\nwait 0.3\nback");
+    Start(2);
+    player.Run("wait 2\ntap QuestCancelButton\nwait 0.5\ntap QuestCancelNoButton\nwait 0.6\ntap QuestPlayButton\nwait 0.7");
+    ASSERT_EQ(Quest().GetState(), QuestState::ProtoStir);
+
+    SlimeSwitcher::Instance().ChangeToSavedSlime();
+    player.Run("wait 3\nexpect hidden QuestPanel\nexpect hidden FunAreaPanel");
+    EXPECT_EQ(Slimer::Instance().slimeName, DEFAULT_SLIME_NAME);
+    EXPECT_EQ(Slimer::Instance().GetObject().localPosition, Vec3(0));
+}
+
+TEST_F(QuestTest, AGiftOfTheLevelGoesOnlyOnceTheResultIsSaved) {
+    const std::string gift = ReceiveGiftOf(Level(0));
+    player.GetDevice().answers.fileFault = FileFault{};
+    Win(0);
+    player.Run("expect log Unable\nexpect files Slimes 1");
+    EXPECT_EQ(SlimeGallery::Instance().GetSlimeUIFromUuid(Level(0).uuid).name, gift);
+
+    Win(0);
+    const SlimeUIElement result = SlimeGallery::Instance().GetSlimeUIFromUuid(Level(0).uuid);
+    EXPECT_TRUE(result.isLocal);
+    Win(0);
+    EXPECT_EQ(SlimeGallery::Instance().GetSlimeUIFromUuid(Level(0).uuid), result);
+    player.Run("expect files Slimes 1\nexpect files Icons 1");
+}
+
+TEST_F(QuestTest, OutsideCapsuleModeAFirstWinUnlocksItsReward) {
+    constexpr int INDEX = 5;
+    Economics::Instance().economicsMode = Economics::Mode::Legacy;
+    const CreateElement& reward = *QuestData::RewardOf(Level(INDEX));
+    ASSERT_TRUE(reward.IsLockedByQuest());
+    Win(INDEX);
+    EXPECT_FALSE(reward.IsLockedByQuest());
+    player.Run(R"(tap ContinueButton
+        wait 6
+        expect text RewardButtonIcon Watery
+        tap RewardContinueButton
+        expect text LevelPreviewNumber Level 7)");
+
+    Win(INDEX);
+    player.Run("tap ContinueButton\nexpect hidden QuestRewardPanel");
+}
+
+TEST_F(QuestTest, TheTutorialsTipIgnoresASlipAndThenPointsAtTheColor) {
+    Start(1);
+    player.Run(R"(tap QuestPlayButton
+        until hidden QuestTipSnapshot
+        tap QuestProtoButton-Clear
+        stir-until shown QuestColorPanel
+        expect shown QuestTipButtonPanel/ArrowAnchor
+        expect hidden QuestOnboardPanelOverlay
+        tap QuestTipButton
+        wait 0.2
+        tap QuestTipPanel
+        wait 1.3
+        expect shown QuestTipPanel
+        wait 0.8
+        expect hidden QuestTipPanel
+        expect hidden QuestTipButtonPanel/ArrowAnchor
+        expect text Clones/AnswerClone Blue)");
+}
+
+TEST_F(QuestTest, TheMusicSwitchIsRemembered) {
+    Start(0);
+    EXPECT_EQ(MusicManager::Instance().TrackId(), "quest-game");
+    player.Run("tap QuestPlayButton\nuntil hidden QuestTipSnapshot\ntap MusicOnButton\nexpect shown MusicOffButton\nback");
+    Start(0);
+    EXPECT_EQ(MusicManager::Instance().TrackId(), "");
+}
+
+TEST_F(QuestTest, EnergyIsPricedNotSpentAndItsPanelClosesWhenItIsBack) {
+    player.Run("remote EnergyActive 1\nframes 2");
+    Start(10);
+    player.Run("expect text EnergyCostText 20");
+    EXPECT_TRUE(QuestEnergy::Instance().EnergyFull());
+
+    QuestEnergy::Instance().AddEnergy(-QuestEnergy::MAX_ENERGY);
+    player.Run("frames 2\ntap LowEnergyButton\nexpect shown QuestNoEnergyPanel\nwait 1.5\nexpect hidden QuestNoEnergyPanel");
+    EXPECT_EQ(Quest().GetState(), QuestState::Preview);
+}
+
+}  // namespace
+}  // namespace quelmora
