@@ -11,7 +11,7 @@ void QuestLevel(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
     Player player;
     player.Run(fmt::format("set-int OnBoardComplete 1\nset-int QuestCurrentLevel {}", state.range(0)));
-    player.Run("wait 1\nframe-times\nwait 1\nscroll-to ListQuestButton");
+    player.Run("frame-times\nwait 2\nscroll-to ListQuestButton");
     const std::size_t skipped = player.FrameMilliseconds().size();
     const ChallengeData level = QuestData::Instance().levels.at(static_cast<std::size_t>(state.range(0)));
     for ([[maybe_unused]] auto turn : state) {

@@ -38,7 +38,7 @@ void BuildGetCoinsPanel(Object& dialogs) {
     Object& body = BodyOf(dialog);
     Tolli(body, "TolliOffering", Top(-80, 6, 200, 200), TolliMood::Waving);
     Bob(Picture(body, "Coin", Top(120, 50, 120, 120), COIN_ART));
-    Label(body, "Message", BottomBar(0, 110), "Tolli pays for every slime that you match!");
+    Label(body, "Message", BottomBar(0, 110), "Tolli pays for every slime\nthat you match!");
     DialogButton(dialog, "GetCoinsQuestButton", Flavors::GOLD, "flag", "Play a quest",
                  [] { Quest().OnGetCoinsClick(); });
     DialogClose(dialog, "GetCoinsCloseButton");

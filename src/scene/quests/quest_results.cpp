@@ -114,7 +114,7 @@ void BuildQuestReward(Object& panel) {
     Sunburst(stand, Sized(440, 440), Theme::GOLD);
     Bob(ElementButton(stand, "RewardButtonIcon", CreateElement::ElemType::proto), 6).localScale = Vec3(1.5f);
     AddConfetti(stand).playOnShow = true;
-    Label(BodyOf(reward), "Message", BottomBar(0, 80), "Now you can use it in your own slimes!");
+    Label(BodyOf(reward), "Message", BottomBar(0, 80), "Now you can use it\nin your own slimes!");
     DialogButton(reward, "RewardContinueButton", Flavors::YES, "next", "Continue", [] { Quest().OnPlayContinue(); });
 }
 
@@ -127,7 +127,7 @@ void BuildQuestComplete(Object& panel) {
     Bob(Picture(card, "Trophy", Center(110, 110, 250, 262), "quests/trophy"));
     Tolli(card, "TolliProud", Center(-130, 80, 220, 220), TolliMood::Cheering);
     Label(card, "Message", Bottom(0, 140, 480, 130),
-          "You made every one of Tolli's slimes. You are a true slime master!", 32);
+          "You made all of Tolli's slimes.\nYou are a true slime master!", 32);
     Pill(card, "QuestCompleteButton", Bottom(0, 32, 320, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Hooray!",
          [] { Quest().OnQuestCancelConfirm(); });
 

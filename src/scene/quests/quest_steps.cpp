@@ -3,6 +3,7 @@
 #include "quests/quest_manager.h"
 #include "quests/steps/answer_steps.h"
 #include "scene/widgets/stir_panels.h"
+#include "widgets/elements/quest_horizontal_list.h"
 
 namespace quelmora {
 
@@ -13,6 +14,7 @@ using ElemType = CreateElement::ElemType;
 AnswerSteps& Steps() { return QuestManager::Instance().Steps(); }
 
 void AddAnswers(Object& list, std::string prefix, ElemType kind, void (AnswerSteps::*pick)(CreateElementButton&)) {
+    list.Get<QuestHorizontalList>().maxWidth = 640;  // four answers, with no need to scroll
     list.Add<AnswerList>(ElementButtonTemplate(std::move(prefix), kind,
                                                [pick](CreateElementButton& button) { (Steps().*pick)(button); }));
 }
