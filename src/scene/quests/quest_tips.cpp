@@ -52,9 +52,10 @@ void BuildTipPanel(Object& panel) {
 
 void BuildSnapshot(Object& panel) {
     Object& snapshot = Hidden(Node(panel, "QuestTipSnapshot"));
-    Scrim(snapshot, "WhiteBack", WHITE);
+    // Nothing is drawn behind these while they last, which spreads the snapshot's work over several frames.
+    Scrim(snapshot, "WhiteBack", WHITE).Get<Image>().isOpaque = true;
     JarHolder(snapshot, "TipSnapshotSlime", Sized(520, 624));
-    Shape(snapshot, "WhiteFront", Fill(), WHITE);
+    Shape(snapshot, "WhiteFront", Fill(), WHITE).Get<Image>().isOpaque = true;
     snapshot.Add<CanvasGroup>();
     snapshot.Add<QuestTipSnapshot>(panel.DeepChild("TipButtonSlime"));
 }
