@@ -68,9 +68,14 @@ TEST_F(LevelsTest, VerificationNamesEachFault) {
         {{.decoOptions = {"orbeez"}, .decoAnswer = "None"}, 1, "answer deco None is not in options"},
         {{.decoColorOptions2 = {"Red"}, .decoColorAnswer2 = "Red"}, 1, "Red is invalid deco color (Deco2)"},
         {{.decoOptions = {"orbeez"}, .decoAnswer = "orbeez", .decoOptions2 = {"orbeez"}, .decoAnswer2 = "orbeez"},
-         1, "answer for Deco2 orbeez cannot be in the options of Deco1"},
-        {{.decoOptions2 = {"__deco_fruit"}, .decoAnswer2 = "__deco_fruit", .decoColorOptions2 = {"Neon"}, .decoColorAnswer2 = "Neon"},
-         0, "Deco2 __deco_fruit cannot have deco colors (marked as single color)."},
+         1,
+         "answer for Deco2 orbeez cannot be in the options of Deco1"},
+        {{.decoOptions2 = {"__deco_fruit"},
+          .decoAnswer2 = "__deco_fruit",
+          .decoColorOptions2 = {"Neon"},
+          .decoColorAnswer2 = "Neon"},
+         0,
+         "Deco2 __deco_fruit cannot have deco colors (marked as single color)."},
     };
     for (const auto& each : cases) {
         errors.clear();

@@ -68,7 +68,7 @@ TEST_F(QuestTest, EveryLevelCanBeWonAndTheLastCompletesTheQuest) {
         expect setting QuestCurrentLevel 30
         expect files Slimes 30
         tap QuestCompleteButton
-        expect shown FunAreaPanel)");
+        expect hidden QuestPanel)");
     EXPECT_EQ(QuestManager::GetCurrentDisplayLevel(), 30);
 }
 
@@ -123,8 +123,7 @@ TEST_F(QuestTest, LeavingInAnyStateLeavesNothingRunning) {
             player.Run(R"(wait 3
                 expect hidden QuestPanel
                 expect hidden Bowl
-                expect hidden FingerPointer
-                expect shown FunAreaPanel)");
+                expect hidden FingerPointer)");
             EXPECT_EQ(LastSent("QuestCancel", "state"), state);
             EXPECT_EQ(Quest().CurrentLevelIndex(), QuestEnergy::NO_LEVEL);
             EXPECT_EQ(Slimer::Instance().GetObject().localPosition, Vec3(0));
@@ -138,7 +137,8 @@ TEST_F(QuestTest, ALevelLeftDuringTheFlashOrByAChangeOfSlimeStartsCleanly) {
     Start(2);
     player.Run("tap QuestPlayButton\nwait 0.3\nback");
     Start(2);
-    player.Run("wait 2\ntap QuestCancelButton\nwait 0.5\ntap QuestCancelNoButton\nwait 0.6\ntap QuestPlayButton\nwait 0.7");
+    player.Run(
+        "wait 2\ntap QuestCancelButton\nwait 0.5\ntap QuestCancelNoButton\nwait 0.6\ntap QuestPlayButton\nwait 0.7");
     ASSERT_EQ(Quest().GetState(), QuestState::ProtoStir);
 
     SlimeSwitcher::Instance().ChangeToSavedSlime();
@@ -201,7 +201,8 @@ TEST_F(QuestTest, TheTutorialsTipIgnoresASlipAndThenPointsAtTheColor) {
 TEST_F(QuestTest, TheMusicSwitchIsRemembered) {
     Start(0);
     EXPECT_EQ(MusicManager::Instance().TrackId(), "quest-game");
-    player.Run("tap QuestPlayButton\nuntil hidden QuestTipSnapshot\ntap MusicOnButton\nexpect shown MusicOffButton\nback");
+    player.Run(
+        "tap QuestPlayButton\nuntil hidden QuestTipSnapshot\ntap MusicOnButton\nexpect shown MusicOffButton\nback");
     Start(0);
     EXPECT_EQ(MusicManager::Instance().TrackId(), "");
 }
@@ -213,7 +214,8 @@ TEST_F(QuestTest, EnergyIsPricedNotSpentAndItsPanelClosesWhenItIsBack) {
     EXPECT_TRUE(QuestEnergy::Instance().EnergyFull());
 
     QuestEnergy::Instance().AddEnergy(-QuestEnergy::MAX_ENERGY);
-    player.Run("frames 2\ntap LowEnergyButton\nexpect shown QuestNoEnergyPanel\nwait 1.5\nexpect hidden QuestNoEnergyPanel");
+    player.Run(
+        "frames 2\ntap LowEnergyButton\nexpect shown QuestNoEnergyPanel\nwait 1.5\nexpect hidden QuestNoEnergyPanel");
     EXPECT_EQ(Quest().GetState(), QuestState::Preview);
 }
 

@@ -13,7 +13,8 @@ namespace quelmora {
 inline void PlayLevel(Player& player, const ChallengeData& level, const ChallengeData& answers) {
     const CreateData& catalogue = CreateData::Instance();
     const auto pick = [&player](std::string_view panel, std::string_view button, const std::string& name) {
-        player.Run(fmt::format("stir-until shown {}\nwait 0.5\ntap \"{}-{}\"", panel, button, GameUtils::ClearNewlines(name)));
+        player.Run(
+            fmt::format("stir-until shown {}\nwait 0.5\ntap \"{}-{}\"", panel, button, GameUtils::ClearNewlines(name)));
     };
 
     player.Run("wait 0.6\ntap QuestPlayButton\nuntil hidden QuestTipSnapshot");

@@ -13,7 +13,7 @@ namespace {
 /// One for each way in which a shader is used, in the order in which a player meets them.
 /// The last few are here for their large pictures, which would all be uploaded in the frame of a quest's snapshot.
 constexpr std::array MATERIALS{"Clear",     "Clay",         "Piece", "CircleBowlTable", "CircleBowlRim", "GlueClear",
-                               "GlueWhite", "OverlayWater", "Spot", "QuestBowlTable", "QuestBowlWall", "BowlGlaze"};
+                               "GlueWhite", "OverlayWater", "Spot",  "QuestBowlTable",  "QuestBowlWall", "BowlGlaze"};
 
 }  // namespace
 

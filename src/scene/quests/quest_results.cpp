@@ -126,8 +126,8 @@ void BuildQuestComplete(Object& panel) {
     Ribbon(card, "CompleteTitle", Top(0, -38, 480, 92), "Quest complete!");
     Bob(Picture(card, "Trophy", Center(110, 110, 250, 262), "quests/trophy"));
     Tolli(card, "TolliProud", Center(-130, 80, 220, 220), TolliMood::Cheering);
-    Label(card, "Message", Bottom(0, 140, 480, 130),
-          "You made all of Tolli's slimes.\nYou are a true slime master!", 32);
+    Label(card, "Message", Bottom(0, 140, 480, 130), "You made all of Tolli's slimes.\nYou are a true slime master!",
+          32);
     Pill(card, "QuestCompleteButton", Bottom(0, 32, 320, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Hooray!",
          [] { Quest().OnQuestCancelConfirm(); });
 
