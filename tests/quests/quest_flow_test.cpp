@@ -133,6 +133,17 @@ TEST_F(QuestTest, LeavingInAnyStateLeavesNothingRunning) {
     }
 }
 
+TEST_F(QuestTest, TheBackKeyAlsoLeavesTheStatesAroundALevel) {
+    for (const QuestState state : {QuestState::NoEnergy, QuestState::Reward, QuestState::Complete}) {
+        player.Run("remote EnergyActive 1");
+        Start(0);
+        QuestEnergy::Instance().AddEnergy(-QuestEnergy::MAX_ENERGY);
+        Quest().SetState(state);
+        player.Run("back\nwait 2\nexpect hidden QuestPanel");
+        EXPECT_EQ(LastSent("QuestCancel", "state"), ToString(state));
+    }
+}
+
 TEST_F(QuestTest, ALevelLeftDuringTheFlashOrByAChangeOfSlimeStartsCleanly) {
     Start(2);
     player.Run("tap QuestPlayButton\nwait 0.3\nback");
