@@ -32,6 +32,17 @@ void IdentifyLegacySlime(SlimeData& slime, std::string_view name, DataVersion fi
     SaveSlimeData(path, slime);
 }
 
+SlimeData ReadSlime(const std::string& path, std::string_view name) {
+    Log::Info("Loading slime data from: {}", path);
+    const GameUtils::FetchResult file = GameUtils::ReadFromFile(path);
+    try {
+        return CreateSlimeDataFromBytes(file.bytes, name);
+    } catch (const SerializationException&) {
+        Log::Warning("{}", file.error.empty() ? "This slime file is damaged: " + path : file.error);
+        throw;
+    }
+}
+
 }  // namespace
 
 std::string GetPersistentFilePath() { return fmt::format("{}{}", Device().files->PersistentFolder(), SLIME_PATH); }
@@ -61,8 +72,14 @@ std::string SolveSlimeFilename(std::string_view name) {
 
 SlimeData GetSlimeData(std::string_view name) {
     const std::string path = SolveSlimeFilename(name);
-    Log::Info("Loading slime data from: {}", path);
-    return CreateSlimeDataFromBytes(GameUtils::ReadFromFile(path).bytes, name);
+    const std::string packaged = GetAssetFname(name);
+    try {
+        return ReadSlime(path, name);
+    } catch (const SerializationException&) {
+        // A damaged copy must not hide a built-in slime, least of all the one that stands in for any other.
+        if (path == packaged || !Device().files->Exists(packaged)) throw;
+    }
+    return ReadSlime(packaged, name);
 }
 
 SlimeData CreateSlimeDataFromBytes(ByteView file, std::string_view name) {

@@ -8,6 +8,7 @@
 #include "shell/coins/coin_collector.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/modal_dialogs.h"
+#include "shell/dialogs/toast.h"
 #include "shell/screens/screens.h"
 #include "slime/slime_directory.h"
 #include "slime/slimer.h"
@@ -25,6 +26,7 @@ SlimeUIElement LoadOrFallBack(const SlimeUIElement& element) {
         Log::Warning("Unable to load slime: {}. Loading default...", element.name);
         if (element.name == DEFAULT_SLIME_NAME) throw;
     }
+    Toast::Instance().ShowNotification("Unable to open the slime");
     return LoadOrFallBack(SlimeDirectory::Instance().SlimeNameToElement(std::string(DEFAULT_SLIME_NAME)));
 }
 

@@ -19,6 +19,9 @@ namespace {
 /// Starts the name of a file that is still being written; a crash may leave one behind.
 constexpr std::string_view UNFINISHED_PREFIX = ".unfinished-";
 
+/// Far above any slime or photo. A file is read whole, so a larger one could exhaust the memory.
+constexpr off_t LARGEST_FILE = 256 << 20;
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, std::error_code reason = LastError()) {
@@ -57,10 +60,11 @@ bool DiskFiles::Exists(const std::string& path) const {
 }
 
 Bytes DiskFiles::Read(const std::string& path) const {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));  // a pipe would wait for ever
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0) Fail("read", path);
     if (S_ISDIR(status.st_mode)) Fail("read", path, std::make_error_code(std::errc::is_a_directory));
+    if (status.st_size > LARGEST_FILE) Fail("read", path, std::make_error_code(std::errc::file_too_large));
 
     Bytes bytes(status.st_size);
     std::size_t filled = 0;
