@@ -102,9 +102,14 @@ void Slimer::SaveIcon(const std::string& path) const {
     Device().files->Write(path, EncodeJpeg(look.RenderSlimeIcon(ICON_SIZE)->GetPixels()));
 }
 
+// The icon goes last, for the same reason that it is written first.
 void Slimer::DeleteSlime(const SlimeUIElement& element) {
-    Device().files->Remove(SlimeStorage::GetPersistentIconFname(element.name));
     Device().files->Remove(SlimeStorage::GetPersistentFname(element.name));
+    try {
+        Device().files->Remove(SlimeStorage::GetPersistentIconFname(element.name));
+    } catch (const FileError& error) {
+        Log::Warning("A deleted slime's icon stays behind: {}", error.what());
+    }
 }
 
 TexturePtr Slimer::GetSlimeIconTexture() const {

@@ -20,9 +20,11 @@ void DeleteDialog::OnDeleteSlimeClick(const SlimeUIElement& element) {
 }
 
 void DeleteDialog::OnDeleteOk() {
+    // Stored first, so that the next start never looks for a slime that is gone.
+    Settings().SetString(SlimeSwitcher::SLIME_NAME_KEY, DEFAULT_SLIME_NAME);
+    Settings().Save();
     try {
         Slimer::DeleteSlime(doomed);
-        Settings().SetString(SlimeSwitcher::SLIME_NAME_KEY, DEFAULT_SLIME_NAME);
     } catch (const FileError& error) {
         Log::Warning("{}", error.what());
         Toast::Instance().ShowNotification("Unable to delete the slime");
