@@ -6,12 +6,13 @@
 
 namespace quelmora {
 
-// Whole things that a player does. Each starts from anywhere in the game.
-
 /// Throws `ScriptError` unless the selection can be reached, and a slime chosen there moves under a finger.
 void PlayASlime(Player& player);
 
-/// Leaves coins, energy and the slimes of all the other errands.
+/// From a new installation to one with coins, energy, a made slime, a gift and a quest's slime.
 void PlayWell(Player& player);
+
+/// Puts a copy of a packaged slime into the data folder, as one of the player's, and returns its name.
+std::string PlantSlime(const std::string& label, const std::string& uuid, bool isLocal = true);
 
 }  // namespace quelmora

@@ -94,6 +94,12 @@ void AnswerWallpaper(Stage& stage, Arguments& args) {
     stage.game.device.answers.setsWallpaper = answer == "success";
 }
 
+void AnswerDisk(Stage& stage, Arguments& args) {
+    const auto effect =
+        args.Choice({"fail", "kill"}) == "fail" ? FileFault::Effect::Fail : FileFault::Effect::KillProcess;
+    stage.game.device.answers.fileFault = FileFault{args.Integer(), effect};
+}
+
 }  // namespace
 
 Commands DeviceCommands() {
@@ -111,6 +117,7 @@ Commands DeviceCommands() {
         {"answer pick", WithoutStarting(AnswerPick)},
         {"answer share", WithoutStarting(AnswerShare)},
         {"answer wallpaper", WithoutStarting(AnswerWallpaper)},
+        {"answer disk", WithoutStarting(AnswerDisk)},
         {"answer permissions", Answer(&DeviceAnswers::grantsPermissions, "granted", "denied")},
         {"answer save", Answer(&DeviceAnswers::savesPhotos, "success", "failure")},
         {"answer network", Answer(&DeviceAnswers::isReachable, "on", "off")},
