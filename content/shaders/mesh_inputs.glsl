@@ -4,6 +4,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aTint;
 layout(location = 4) in vec3 aRight;  // the object's x axis
+layout(location = 5) in vec4 aExtra;
 
 uniform mat4 uWorldToClip;
 uniform vec4 uTiling;

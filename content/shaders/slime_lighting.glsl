@@ -12,7 +12,7 @@ uniform vec4 uLightColor;
 in vec4 vUv;
 in vec3 vNormal;
 in vec3 vLight;
-in vec2 vStrain;
+in vec3 vStrain;
 out vec4 fragment;
 
 struct Surface {
@@ -32,7 +32,7 @@ Surface SurfaceAt(vec2 uv) {
     surface.dent = smoothstep(0.25, 1.4, vStrain.x);
 
     // A finger irons out the folds under it.
-    map *= 1.0 - 0.62 * max(surface.dent, Saturate((1.0 - vNormal.z) * 4.0));
+    map *= vStrain.z * (1.0 - 0.62 * max(surface.dent, Saturate((1.0 - vNormal.z) * 3.0)));
     surface.tilt = normalize(vec3(vNormal.xy + map.xy * vNormal.z, vNormal.z + 0.05)).xy;
     vec2 towards = vLight.xy;
     surface.bearing = vec2(dot(surface.tilt, towards), dot(surface.tilt, vec2(towards.y, -towards.x)));
@@ -76,5 +76,8 @@ vec3 AddReflections(vec3 color, Surface surface) {
 
     float gloss = _Glossiness * _Glossiness;
     float shine = gloss * (box * 0.86 + strip * 0.3) + halo * halo * (0.06 + 0.16 * _Glossiness) + steepness * steepness * 0.2;
-    return mix(color, uLightColor.rgb, min(shine, 0.94));
+
+    // A weak reflection takes the slime's colour and only a strong one is white, so that no highlight is a grey patch.
+    shine = min(shine, 0.94);
+    return mix(color, mix(min(color * 1.5 + 0.22, 1.0), vec3(1.0), shine) * uLightColor.rgb, shine);
 }

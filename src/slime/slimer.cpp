@@ -16,7 +16,9 @@ Slimer::Slimer(Object& slime, PresetLook presets)
       sounds(slime),
       fingers(slime, view, sheet, sounds),
       decorations(slime, view, sheet, fingers),
-      shakeDetector(Device().info->Acceleration()) {}
+      shakeDetector(Device().info->Acceleration()) {
+    fingers.onStroke = [this](const Stroke& stroke) { look.Mark(stroke, sheet.parameters); };
+}
 
 void Slimer::Init() {
     hasSheet = true;

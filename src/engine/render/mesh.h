@@ -28,6 +28,7 @@ public:
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
+    std::vector<glm::vec4> extras{};  ///< whatever else its shader wants to know of each vertex; may be empty
     std::vector<std::uint16_t> triangles;
 };
 

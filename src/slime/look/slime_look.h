@@ -24,6 +24,7 @@ public:
     /// Builds the mesh anew, and gives the material a texture of its own that can be re-tinted.
     void Init(const SlimeSheet& sheet);
     void Update(const SlimeSheet& sheet);
+    void Mark(const Stroke& stroke, const SlimeParameters& feel) { surface.Mark(stroke, feel); }
 
     MeshRenderer& GetRenderer() const { return *renderer; }
     std::vector<MaterialPtr>& Materials() const { return renderer->materials; }

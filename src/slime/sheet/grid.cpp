@@ -20,17 +20,5 @@ Vec3 Grid::RestPosition(int x, int y) {
     return DomePosition(x, y) + Vec3(0, 0, RIPPLE_HEIGHT * std::sin(static_cast<float>(x + y) / CELLS_PER_RADIAN));
 }
 
-std::vector<std::uint16_t> Grid::Triangles() {
-    std::vector<std::uint16_t> corners;
-    for (int y = 0; y < Y_MAX - 1; ++y) {
-        for (int x = 0; x < X_MAX - 1; ++x) {
-            for (const int corner :
-                 {Vi(x, y), Vi(x, y + 1), Vi(x + 1, y + 1), Vi(x + 1, y + 1), Vi(x + 1, y), Vi(x, y)}) {
-                corners.push_back(static_cast<std::uint16_t>(corner));
-            }
-        }
-    }
-    return corners;
-}
 
 }  // namespace quelmora

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/math/vectors.h"
 
 namespace quelmora {
@@ -28,8 +25,6 @@ Vec2 Fraction(int x, int y);
 Vec3 DomePosition(int x, int y);
 /// The dome with a ripple, which is what the sheet settles toward.
 Vec3 RestPosition(int x, int y);
-/// Two for each cell, facing the viewer.
-std::vector<std::uint16_t> Triangles();
 
 }  // namespace Grid
 

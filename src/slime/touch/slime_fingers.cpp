@@ -47,6 +47,7 @@ void SlimeFingers::Press(const Finger& finger) {
     sounds.OnFingerMove(distance);
 
     const StrokeOutcome outcome = sheet.Touch(stroke);
+    onStroke(stroke);
     if (outcome.hasLetGo) sounds.OnLetGo();
     if (outcome.poppedAt) sounds.OnBubblePop(*outcome.poppedAt);
 }

@@ -51,6 +51,8 @@ public:
     Signal<> touchedOutsideGui;
     /// A real finger has left the slime.
     Signal<> lifted;
+    /// For each finger that works on the sheet, the hint hand included.
+    std::function<void(const Stroke&)> onStroke = [](const Stroke&) {};
 
 private:
     void Press(const Finger& finger);

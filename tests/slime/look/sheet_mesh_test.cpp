@@ -1,41 +1,85 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "slime/game_chance.h"
 #include "slime/look/sheet_mesh.h"
 
 namespace quelmora {
 namespace {
 
-constexpr int MIDDLE = Grid::Vi(20, 20);
+constexpr int MIDDLE = Lattice::Index(30, 30);
 
-TEST(SheetMesh, RefractionPinsTheTextureToTheScreenAndBendsItOnSlopes) {
+class SheetMeshTest : public testing::Test {
+protected:
+    SheetMeshTest() { surface.Rebuild(sheet, 0); }
+
+    void Stir(int frames) {
+        const auto at = [](int frame) { return Vec2(std::cos(frame * 0.3f), std::sin(frame * 0.3f)); };
+        sheet.currentPhysicsSpeed = sheet.parameters.physicsSpeed = 0.4f;
+        for (int frame = 0; frame < frames; ++frame) {
+            sheet.BeginFrame();
+            sheet.Touch({at(frame), at(frame + 1)});
+            sheet.Step();
+        }
+    }
+
     SlimeSheet sheet;
     SheetMesh surface;
-    surface.Rebuild(sheet, 0);
-    const Vec2& uv = surface.GetMesh()->uvs[MIDDLE];
-    sheet.Touch({{-0.5f, 0}, {-0.3f, 0}});
+    const Mesh& mesh = *surface.GetMesh();
+};
 
+TEST_F(SheetMeshTest, RefractionPinsTheTextureToTheScreenAndBendsItOnSlopes) {
+    const auto shift = [this] { return glm::distance(mesh.uvs[MIDDLE], Vec2(0.5f)); };
+    Stir(10);
     surface.Follow(sheet, 0.005f);
-    EXPECT_EQ(uv, Vec2(0.5f)) << "too little to count, so the texture moves with the vertex";
+    EXPECT_GT(shift(), 0.01f) << "too little to count, so the texture moves with the slime";
 
-    const Vec2 pinned = Vec2(sheet.Position(MIDDLE)) / 10.0f + 0.5f;
-    const float slope = (sheet.Position(MIDDLE + 1).z - sheet.Position(MIDDLE - 1).z) / 2;
     surface.Follow(sheet, -2);
-    EXPECT_GT(pinned.x, 0.51f);
-    EXPECT_NEAR(uv.x, pinned.x + 2 * slope, 1e-6);
+    const Vec2 slope = Vec2(mesh.normals[MIDDLE]) / -mesh.normals[MIDDLE].z;
+    EXPECT_GT(shift(), 0.001f);
+    EXPECT_LT(glm::distance(mesh.uvs[MIDDLE], 0.5f + slope * 0.5f), 1e-5f);
 
     surface.Follow(sheet, 0);
-    EXPECT_EQ(uv, pinned) << "one last pass takes the bend out";
-    sheet.Touch({{0, 0}, {0.2f, 0}});
+    EXPECT_LT(shift(), 1e-5f) << "one last pass takes the bend out";
+    Stir(10);
     surface.Follow(sheet, 0);
-    EXPECT_EQ(uv, pinned);
+    EXPECT_GT(shift(), 0.001f) << "from there it moves with the slime again";
 }
 
-TEST(SheetMesh, AFoldStillFacesTheViewer) {
-    SlimeSheet sheet;
-    SheetMesh surface;
-    sheet.Touch({{0, 0}, {1.5f, 0}});
-    surface.Rebuild(sheet, 0);
-    for (const Vec3 normal : surface.GetMesh()->normals) ASSERT_LE(normal.z, 0);
+TEST_F(SheetMeshTest, ACrumpledSheetIsShownWithoutCreases) {
+    Stir(60);
+    surface.Follow(sheet, 0);
+    for (int i = Lattice::SIDE; i < Lattice::COUNT; ++i) {
+        ASSERT_LT(mesh.normals[i].z, 0);
+        ASSERT_GT(glm::dot(mesh.normals[i], mesh.normals[i - Lattice::SIDE]), 0.8f);
+    }
+}
+
+TEST_F(SheetMeshTest, AFingerMarkStaysInClayAndClosesInWater) {
+    const auto markAfterASecond = [this](float physicsSpeed) {
+        sheet.parameters.physicsSpeed = physicsSpeed;
+        surface.Rebuild(sheet, 0);
+        const float unmarked = mesh.extras[MIDDLE].z;
+        surface.Mark({{0, 0}, {0, 0}}, sheet.parameters);
+        for (int frame = 0; frame < 30; ++frame) surface.Follow(sheet, 0);
+        return mesh.extras[MIDDLE].z - unmarked;
+    };
+    EXPECT_GT(markAfterASecond(0.2f), 0.15f);
+    EXPECT_EQ(markAfterASecond(0.85f), 0);
+}
+
+TEST_F(SheetMeshTest, ABubbleHasADomeUntilItIsGone) {
+    sheet.parameters.bubbleFrequency = 1;
+    const auto place = sheet.CreateBubbleEffect(GameChance(), [](Vec3) { return true; });
+    surface.Follow(sheet, 0);
+    ASSERT_GT(mesh.vertices.size(), Lattice::COUNT);
+    EXPECT_EQ(Vec2(mesh.vertices[Lattice::COUNT]), place);
+
+    sheet.Reset();
+    surface.Follow(sheet, 0);
+    EXPECT_EQ(mesh.vertices.size(), Lattice::COUNT);
+    EXPECT_EQ(mesh.triangles, Lattice::Triangles());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ MeshBatch::MeshBatch() {
     describe(2, GL_FLOAT, offsetof(Vertex, uv));
     describe(4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
     describe(3, GL_FLOAT, offsetof(Vertex, right));
+    describe(4, GL_FLOAT, offsetof(Vertex, extra));
     glBindVertexArray(0);
 }
 
@@ -57,8 +58,9 @@ void MeshBatch::Add(const Mesh& mesh, const Mat4& localToWorld, Color tint) {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : TOWARDS_VIEWER;
         const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+        const glm::vec4 extra = i < mesh.extras.size() ? mesh.extras[i] : glm::vec4(0);
         vertices.push_back(
-            {TransformPoint(localToWorld, mesh.vertices[i]), rotation * normal, uv, packedTint, rotation[0]});
+            {TransformPoint(localToWorld, mesh.vertices[i]), rotation * normal, uv, packedTint, rotation[0], extra});
     }
 }
 

@@ -29,6 +29,7 @@ private:
         Vec2 uv;
         Color32 tint;
         Vec3 right;  ///< the object's x axis, with which a shader can turn a normal map
+        glm::vec4 extra;
     };
 
     std::vector<Vertex> vertices;
