@@ -49,7 +49,7 @@ vec3 LightBody(vec3 albedo, Surface surface) {
     float clear = -0.9 * folds + 0.6 * surface.ridge - 0.3 * surface.height + 0.1;
 
     // A dent is always lit as a solid is: lit from behind, it would look like a bump.
-    float dent = 0.85 * surface.sheetFacing + surface.dent * mix(-0.36, 0.1, _Translucency);
+    float dent = 0.85 * surface.sheetFacing + surface.dent * mix(-0.36, -0.1, _Translucency);
     float light = mix(opaque, clear, _Translucency) + dent - steepness * mix(0.35, 0.75, _Translucency);
 
     float value = max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
@@ -74,10 +74,13 @@ vec3 AddReflections(vec3 color, Surface surface) {
     float strip = Lamp(surface.bearing + vec2(0.4, 0.1), vec2(0.05, 0.3), blur + 0.35);
     float steepness = dot(surface.tilt, surface.tilt);
 
+    // The wall of a dent is too steep for the box, and gets a wet crescent of its own.
+    float crescent = smoothstep(0.5, 0.72, surface.sheetFacing);
+
     float gloss = _Glossiness * _Glossiness;
-    float shine = gloss * (box * 0.86 + strip * 0.3) + halo * halo * (0.06 + 0.16 * _Glossiness) + steepness * steepness * 0.2;
+    float shine = gloss * (box * 0.86 + strip * 0.3 + crescent * 0.7) + halo * halo * (0.06 + 0.16 * _Glossiness) + steepness * steepness * 0.2;
 
     // A weak reflection takes the slime's colour and only a strong one is white, so that no highlight is a grey patch.
     shine = min(shine, 0.94);
-    return mix(color, mix(min(color * 1.5 + 0.22, 1.0), vec3(1.0), shine) * uLightColor.rgb, shine);
+    return mix(color, mix(min(color * 1.25 + 0.3, 1.0), vec3(1.0), shine) * uLightColor.rgb, shine);
 }

@@ -5,8 +5,8 @@
 namespace quelmora {
 
 void FingerMarks::Press(const Stroke& stroke, const SlimeParameters& feel) {
-    constexpr float REACH_PER_RADIUS = 0.95f;
-    constexpr float DEPTH_PER_STRENGTH = 1.1f;
+    constexpr float REACH_PER_RADIUS = 0.75f;
+    constexpr float DEPTH_PER_STRENGTH = 1.25f;
     constexpr float SINKING_RATE = 0.6f;
     constexpr float LEAST_SQUARED_WAY = 1e-6f;
     const float reach = feel.fingerRadius * REACH_PER_RADIUS;
@@ -23,7 +23,7 @@ void FingerMarks::Press(const Stroke& stroke, const SlimeParameters& feel) {
             const Vec2 aside = (fromStart - way * Clamp01(glm::dot(fromStart, along))) / reach;
             const float bowl = Clamp01(1 - glm::dot(aside, aside));
             float& depth = depths[Lattice::Index(x, y)];
-            depth += std::max(fullDepth * bowl * bowl * bowl - depth, 0.0f) * SINKING_RATE;
+            depth += std::max(fullDepth * bowl * bowl - depth, 0.0f) * SINKING_RATE;
         }
     }
 }

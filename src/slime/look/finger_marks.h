@@ -7,7 +7,8 @@
 
 namespace quelmora {
 
-/// The round hollow of a fingertip and the groove behind it, which the sheet's springs would spread too wide to be seen.
+/// The round hollow of a fingertip and the groove behind it, which the sheet's springs would spread too wide to be
+/// seen.
 class FingerMarks {
 public:
     void Press(const Stroke& stroke, const SlimeParameters& feel);

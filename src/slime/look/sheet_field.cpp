@@ -88,11 +88,12 @@ void SheetField::Average() {
 }
 
 void SheetField::ShapeRelief() {
-    constexpr float HOLLOW_LEVELLING = 0.6f;
-    constexpr float HEAP_HEIGHT = 0.5f;
+    constexpr float HOLLOW_LEVELLING = 0.72f;
+    constexpr float HEAP_HEIGHT = 0.3f;
     surroundings = body;
     Blur(surroundings, {3, 5});
-    for (int i = 0; i < COUNT; ++i) relief[i] = body[i][DEPTH] - HEAP_HEIGHT * body[i][MASS] - HOLLOW_LEVELLING * surroundings[i][DEPTH];
+    for (int i = 0; i < COUNT; ++i)
+        relief[i] = body[i][DEPTH] - HEAP_HEIGHT * body[i][MASS] - HOLLOW_LEVELLING * surroundings[i][DEPTH];
 }
 
 void SheetField::Blur(std::vector<Float4>& values, std::initializer_list<int> strides) {

@@ -69,8 +69,7 @@ void SheetMesh::ShapePoint(int x, int y, float refractionLevel) {
     const int left = Index(std::max(x - 1, 0), y), right = Index(std::min(x + 1, SIDE - 1), y);
     const int down = Index(x, std::max(y - 1, 0)), up = Index(x, std::min(y + 1, SIDE - 1));
     const Vec2 place = Lattice::Place(x, y);
-    const Vec2 slope =
-        Softened(Vec2(Relief(right) - Relief(left), Relief(up) - Relief(down)) * PER_UNIT);
+    const Vec2 slope = Softened(Vec2(Relief(right) - Relief(left), Relief(up) - Relief(down)) * PER_UNIT);
     const float foldsLeft =
         FoldsLeft((field.Drag(right) - field.Drag(left)) * PER_UNIT, (field.Drag(up) - field.Drag(down)) * PER_UNIT);
 

@@ -20,5 +20,4 @@ Vec3 Grid::RestPosition(int x, int y) {
     return DomePosition(x, y) + Vec3(0, 0, RIPPLE_HEIGHT * std::sin(static_cast<float>(x + y) / CELLS_PER_RADIAN));
 }
 
-
 }  // namespace quelmora

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "slime/game_chance.h"
 #include "slime/look/sheet_mesh.h"
 
 namespace quelmora {
@@ -71,7 +70,8 @@ TEST_F(SheetMeshTest, AFingerMarkStaysInClayAndClosesInWater) {
 
 TEST_F(SheetMeshTest, ABubbleHasADomeUntilItIsGone) {
     sheet.parameters.bubbleFrequency = 1;
-    const auto place = sheet.CreateBubbleEffect(GameChance(), [](Vec3) { return true; });
+    const Chance lowest{[](float min, float) { return min; }, [](int min, int) { return min; }};
+    const auto place = sheet.CreateBubbleEffect(lowest, [](Vec3) { return true; });
     surface.Follow(sheet, 0);
     ASSERT_GT(mesh.vertices.size(), Lattice::COUNT);
     EXPECT_EQ(Vec2(mesh.vertices[Lattice::COUNT]), place);
