@@ -25,9 +25,10 @@ vec3 WithHeadroom(vec3 albedo) {
 }
 
 vec3 Warmed(vec3 albedo) {
-    float heat = _HeatShift * smoothstep(0.1, 1.3, max(vStrain.x, 0.0) + vStrain.y * 0.9);
+    float work = max(vStrain.x, 0.0) * 1.3 + vStrain.y * 0.45;
+    float heat = _HeatShift * work * work / (work * work + 0.5);  // never quite full, so that a stir keeps its shades
     vec3 turned = mix(albedo, albedo.brg, Saturate(heat * 2.0));
-    return mix(turned, vec3(1.0, 0.92, 0.35), Saturate(heat * 2.0 - 1.0) * 0.8);
+    return mix(turned, vec3(1.0, 0.72, 0.3), Saturate(heat * 2.0 - 1.0));
 }
 
 // Metal has no body colour: it mirrors the light and dark bands of the room in its own.
