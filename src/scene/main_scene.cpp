@@ -20,6 +20,7 @@
 #include "scene/collection/capsule_panels.h"
 #include "scene/collection/play_screen.h"
 #include "scene/collection/selection_screen.h"
+#include "scene/creation/creation_scene.h"
 #include "scene/developer/developer_overlay.h"
 #include "scene/fun/fun_area.h"
 #include "scene/kit/kit.h"
@@ -119,6 +120,7 @@ void BuildMainScene(Object& root) {
     BuildAlbumPage(stage);
     BuildCapsulePanels(stage);
     BuildFunArea(stage);
+    BuildCreation(stage);
     BuildQuests(stage);
 
     BuildRecipePanel(stage.dialogs);

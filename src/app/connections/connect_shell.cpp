@@ -6,6 +6,7 @@
 #include "core/economy/economics.h"
 #include "core/usage/installation.h"
 #include "engine/scene/game_clock.h"
+#include "creation/slime_creator.h"
 #include "quests/quest_manager.h"
 #include "shell/adverts/ads_controller.h"
 #include "shell/dialogs/coin_dialogs.h"
@@ -45,7 +46,7 @@ void ChooseHint() {
 }
 
 bool IsPlayAddingCredit() {
-    return Screens::Instance().GetAppState() == AppState::Play ||
+    return (Screens::Instance().GetAppState() == AppState::Play && !SlimeCreator::Instance().IsActive()) ||
            QuestManager::Instance().GetState() == QuestState::Summary;
 }
 

@@ -5,6 +5,7 @@ namespace quelmora {
 void ConnectGame() {
     ConnectShell();
     ConnectGallery();
+    ConnectCreation();
     ConnectQuests();
     ConnectAlbum();
     ConnectLateShell();

@@ -8,6 +8,7 @@ void ConnectGame();
 // Its parts, a file for each. Listeners of one signal run in the order of these calls.
 void ConnectShell();
 void ConnectGallery();
+void ConnectCreation();
 void ConnectQuests();
 void ConnectAlbum();
 void ConnectLateShell();

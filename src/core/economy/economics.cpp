@@ -59,6 +59,11 @@ bool Economics::TrySpend(int price) {
     return true;
 }
 
+void Economics::SpendCredits(int price) {
+    credits -= price;
+    Settings().SetInt(CREDITS_KEY, credits);
+}
+
 void Economics::RewardCredits() {
     credits = UPGRADE_CREDITS;
     Settings().SetInt(CREDITS_KEY, credits);

@@ -31,8 +31,9 @@ public:
     /// Takes the price from the coins when they cover it.
     static bool TrySpend(int price);
 
-    /// The balance of early versions, which is still reported but never spent.
+    /// The balance of early versions, which is still reported, and spent only in the mode Active.
     int Credits() const { return credits; }
+    void SpendCredits(int price);
     void RewardCredits();
 
     void AddCredits(int count, std::string_view type = "other", bool showAnimation = true);

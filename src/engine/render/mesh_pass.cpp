@@ -24,6 +24,10 @@ struct Group {
     std::vector<const Drawables::PlacedMesh*> members;
 };
 
+bool IsInvisible(const Material& material) {
+    return material.renderQueue >= Material::FIRST_BLENDED_QUEUE && material.GetColor().a <= 0;
+}
+
 std::vector<Group> GroupInDrawingOrder(const Drawables& drawables, LayerMask layers) {
     std::vector<Group> groups;
     for (const auto& placed : drawables.meshes) {
@@ -31,7 +35,7 @@ std::vector<Group> GroupInDrawingOrder(const Drawables& drawables, LayerMask lay
         if (!layers.Contains(layer)) continue;
         const Mesh* mesh = placed.renderer->mesh.get();
         for (const MaterialPtr& material : placed.renderer->materials) {
-            if (!material) continue;
+            if (!material || IsInvisible(*material)) continue;
             auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& other) {
                 return other.material == material.get() && other.mesh == mesh && other.layer == layer;
             });

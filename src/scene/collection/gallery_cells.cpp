@@ -4,6 +4,7 @@
 
 #include "collection/gallery/gallery_shop.h"
 #include "collection/gallery/gallery_slime_row.h"
+#include "creation/slime_creator.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "quests/quest_manager.h"
@@ -69,7 +70,7 @@ Object& Tile(Object& parent, std::string name, int column, const Flavor& flavor,
 
 Object& CreateControl(Object& list) {
     Object& control = Node(list, "CreateControl", TopBar(0, 0));
-    Object& create = Tile(control, "CreateButton", 0, Flavors::YES, "gallery/mixing_bowl", "Make a slime", {});
+    Object& create = Tile(control, "CreateButton", 0, Flavors::YES, "gallery/mixing_bowl", "Make a slime", [] { SlimeCreator::Instance().OnCreateStart(); });
     Pulse(Badge(create, "Plus", TopLeft(-4, -4, 68, 68), Flavors::GOLD, "plus", ""), 1.12f);
     Tile(control, "Invitation", 1, Flavors::PINK, "brand/mascot", "Squish one now",
          [] { SlimeGallery::Instance().ChangeGroup(GalleryGroup::Premade); });

@@ -1,6 +1,7 @@
 #include "scene/shell/shell_scene.h"
 
 #include "core/util/interface.h"
+#include "creation/slime_creator.h"
 #include "engine/animation/animator.h"
 #include "scene/kit/kit.h"
 #include "shell/fitters/edge_fitter.h"
@@ -45,7 +46,7 @@ void BuildMainMenu(const Stage& stage) {
     Object& row = Row(menu, "Buttons", Fill(), 36);
     AddCapsuleBadge(MenuButton(row, "MainHomeBtn", Flavors::PINK, "home", "Slimes",
                                [] { Screens::Instance().OnClickSlimeSelection(); }));
-    AddPulsation(MenuButton(row, "MainCreateBtn", Flavors::YES, "plus", "Create", {}).DeepChild("Image"));
+    AddPulsation(MenuButton(row, "MainCreateBtn", Flavors::YES, "plus", "Create", [] { SlimeCreator::Instance().OnCreateStart(); }).DeepChild("Image"));
     MenuButton(row, "MainFunBtn", Flavors::GOLD, "star", "Fun", {});
     MenuButton(row, "MainAboutBtn", Flavors::SKY, "info", "About",
                [] { GameUtils::FindInCanvas("AboutPanel").SetActive(true); });

@@ -24,8 +24,10 @@ void TextInput::SetFocused(bool isOn) {
 void TextInput::OnUpdate() {
     if (!isFocused) return;
     const Input& input = Input::Instance();
+    const std::string before = text;
     if (input.WasKeyPressed(Key::Backspace)) EraseLastCharacter();
     Append(input.TypedText());
+    if (text != before) edited.Emit(text);
     if (input.WasKeyPressed(Key::Enter) || WasTouchedElsewhere() || !TakesInput()) SetFocused(false);
 }
 

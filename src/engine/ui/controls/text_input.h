@@ -20,6 +20,9 @@ public:
     std::string text;
     int characterLimit = 500;
 
+    /// The player has changed the text.
+    Signal<const std::string&> edited;
+
 private:
     void OnOperated() override { SetFocused(true); }
     void OnUpdate() override;

@@ -1,0 +1,28 @@
+#include "app/connections/connections.h"
+#include "app/back_key.h"
+#include "app/notifications/notif_helper.h"
+#include "app/start_up/start_up.h"
+#include "collection/gallery/slime_gallery.h"
+#include "creation/slime_creator.h"
+#include "quests/quest_manager.h"
+#include "shell/screens/onboarding.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+void ConnectCreation() {
+    Onboarding::Instance().isCreating = [] { return SlimeCreator::Instance().IsActive(); };
+    Onboarding::Instance().completedCreations = SlimeCreator::GetCompletedCreationCount;
+    Slimer::Instance().Fingers().lifted.Connect([] { SlimeCreator::Instance().OnFingerUp(); });
+    StartUp::Instance().initialising.Connect([] { SlimeCreator::Instance().OnInitApp(); });
+    NotifHelper::Instance().unavailableElements = [] {
+        return SlimeCreator::Instance().gate.timeLocks.UnavailableElements();
+    };
+    SlimeCreator::Instance().questWanted.Connect([] { QuestManager::Instance().OnPlayFromDIY(); });
+    SlimeCreator::Instance().ownSlimesWanted.Connect([] {
+        SlimeGallery::Instance().ChangeGroup(GalleryGroup::User);
+        BackKey::Instance().BackButtonManager();
+    });
+}
+
+}  // namespace quelmora

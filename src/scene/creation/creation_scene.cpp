@@ -1,0 +1,60 @@
+#include "scene/creation/creation_scene.h"
+
+#include "creation/slime_creator.h"
+#include "engine/ui/canvas_group.h"
+#include "scene/kit/kit.h"
+#include "scene/widgets/stir_panels.h"
+#include "shell/coins/info_panel.h"
+#include "shell/hints/finger_panel.h"
+#include "shell/screens/housekeeping.h"
+
+namespace quelmora {
+
+namespace {
+
+/// Hangs its object from the top of the screen, or from the info bar while that is up.
+class BelowInfoBar : public LayoutElement {
+    void Arrange() override {
+        const InfoPanel& bar = InfoPanel::Instance();
+        GetObject().Get<UiRect>().SetAnchoredPosition({0, bar.GetObject().IsShown() ? -bar.Height() : 0});
+    }
+};
+
+Object& Header(Object& panel, std::string name) {
+    Object& header = Node(panel, std::move(name), TopBar(0, 0));
+    header.Add<BelowInfoBar>();
+    return header;
+}
+
+void KeepPanelsApart(Object& panel) {
+    Housekeeping& housekeeping = Housekeeping::Instance();
+    Object& colorPanel = panel.DeepChild("CreateColorPanel");
+    Object& stirPanel = panel.DeepChild("StirSlimePanel");
+    housekeeping.Add(colorPanel, Housekeeping::Rule::Hides, stirPanel);
+    housekeeping.Add(panel.DeepChild("CreateChildrenPanel"), Housekeeping::Rule::Hides, stirPanel);
+    housekeeping.Add(colorPanel, Housekeeping::Rule::Hides, FingerPanel::Instance().GetObject());
+}
+
+}  // namespace
+
+void BuildCreation(const Stage& stage) {
+    Object& panel = Hidden(Node(stage.screens, "CreatePanel"));
+    panel.Add<CanvasGroup>();
+
+    Object& heading = Header(panel, "Heading");
+    PopIn(Ribbon(heading, "CreateTitle", Top(0, 20, 400, 92), "Make a slime"));
+    ActionsPanel(heading);
+    StirPanel(panel);
+    BuildChoiceTrays(panel);
+    BuildFinishPanels(panel);
+    RoundButton(Header(panel, "Corner"), "CreateCloseButton", TopLeft(20, 20, 80, 80), Flavors::NO, "close",
+                [] { SlimeCreator::Instance().OnCreateCancel(); });
+    BuildChoiceGrid(panel);
+    BuildCreationDialogs(Node(panel, "Dialogs"));
+    KeepPanelsApart(panel);
+
+    stage.slime.Add<SlimeCreator>(panel, SlimeCreator::Templates{ChoiceButtonTemplate, GridSection, JarButton});
+    BuildUnlockRewardPanel(stage.dialogs);
+}
+
+}  // namespace quelmora
