@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/catalogue/create_element.h"
-#include "platform/support/singleton.h"
 #include "engine/scene/object.h"
+#include "platform/support/singleton.h"
 
 namespace quelmora {
 

@@ -11,12 +11,9 @@ std::string Entry(const std::optional<SlimeRecipeData::Names>& names, std::size_
 }
 
 EventData Describe(const SlimeRecipeData& recipe, const std::string& label) {
-    return {{"proto", recipe.proto},
-            {"color", recipe.color},
-            {"deco", Entry(recipe.decos, 0)},
-            {"decoColors", Entry(recipe.decoColors, 0)},
-            {"deco2", Entry(recipe.decos, 1)},
-            {"decoColors2", Entry(recipe.decoColors, 1)},
+    return {{"proto", recipe.proto},           {"color", recipe.color},
+            {"deco", Entry(recipe.decos, 0)},  {"decoColors", Entry(recipe.decoColors, 0)},
+            {"deco2", Entry(recipe.decos, 1)}, {"decoColors2", Entry(recipe.decoColors, 1)},
             {"hasLabel", !label.empty()}};
 }
 

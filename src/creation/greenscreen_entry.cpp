@@ -24,7 +24,7 @@ void GreenscreenEntry::OnGreenscreenLoad() {
     Settings().SetInt(WAS_EXPLAINED_KEY, 1);
     creator.SetState(CreateState::GreenSelect);
     OnboardPanel().SetActive(false);
-    if (!Device().info->isMobile) SetGreenscreen(nullptr);
+    if (!Device().info->Facts().isMobile) SetGreenscreen(nullptr);
 }
 
 void GreenscreenEntry::OnGreenscreenCancel() {

@@ -1,7 +1,8 @@
-#include "app/connections/connections.h"
 #include "app/back_key.h"
+#include "app/connections/connections.h"
 #include "app/notifications/notif_helper.h"
 #include "app/start_up/start_up.h"
+#include "collection/album/album_card_zoom.h"
 #include "collection/gallery/slime_gallery.h"
 #include "creation/slime_creator.h"
 #include "quests/quest_manager.h"
@@ -18,6 +19,10 @@ void ConnectCreation() {
     NotifHelper::Instance().unavailableElements = [] {
         return SlimeCreator::Instance().gate.timeLocks.UnavailableElements();
     };
+    AlbumCardZoom::Instance().creationWanted.Connect([](const CreateElement& element) {
+        SlimeCreator::Instance().OnCreateStart();
+        SlimeCreator::Instance().ScrollTo(&element);
+    });
     SlimeCreator::Instance().questWanted.Connect([] { QuestManager::Instance().OnPlayFromDIY(); });
     SlimeCreator::Instance().ownSlimesWanted.Connect([] {
         SlimeGallery::Instance().ChangeGroup(GalleryGroup::User);

@@ -18,7 +18,9 @@ namespace {
 constexpr float SHOW_DURATION = 0.5f;
 constexpr float HIDE_DURATION = 0.2f;
 
-FastScroller& RowsOf(const Object& section) { return section.Get<ScrollView>().Content().GetObject().Get<FastScroller>(); }
+FastScroller& RowsOf(const Object& section) {
+    return section.Get<ScrollView>().Content().GetObject().Get<FastScroller>();
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ namespace {
 std::string OldBadgeKey(const CreateElement& element) { return "NewElementOld." + element.name; }
 
 bool IsNew(const CreateElement& element) {
-    const bool isAnnounced = (element.showNewBannerUntilUsed && !element.IsLockedByQuest()) || element.IsUnlockedByQuest();
+    const bool isAnnounced =
+        (element.showNewBannerUntilUsed && !element.IsLockedByQuest()) || element.IsUnlockedByQuest();
     return isAnnounced && Settings().GetInt(OldBadgeKey(element)) == 0;
 }
 

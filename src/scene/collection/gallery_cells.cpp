@@ -70,7 +70,8 @@ Object& Tile(Object& parent, std::string name, int column, const Flavor& flavor,
 
 Object& CreateControl(Object& list) {
     Object& control = Node(list, "CreateControl", TopBar(0, 0));
-    Object& create = Tile(control, "CreateButton", 0, Flavors::YES, "gallery/mixing_bowl", "Make a slime", [] { SlimeCreator::Instance().OnCreateStart(); });
+    Object& create = Tile(control, "CreateButton", 0, Flavors::YES, "gallery/mixing_bowl", "Make a slime",
+                          [] { SlimeCreator::Instance().OnCreateStart(); });
     Pulse(Badge(create, "Plus", TopLeft(-4, -4, 68, 68), Flavors::GOLD, "plus", ""), 1.12f);
     Tile(control, "Invitation", 1, Flavors::PINK, "brand/mascot", "Squish one now",
          [] { SlimeGallery::Instance().ChangeGroup(GalleryGroup::Premade); });

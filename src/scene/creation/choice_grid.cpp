@@ -1,6 +1,6 @@
-#include "scene/creation/creation_scene.h"
 #include "creation/slime_creator.h"
 #include "engine/ui/canvas_group.h"
+#include "scene/creation/creation_scene.h"
 #include "scene/kit/kit.h"
 #include "scene/widgets/cards.h"
 #include "widgets/lists/fast_scroller.h"

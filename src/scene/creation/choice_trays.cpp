@@ -1,5 +1,5 @@
-#include "scene/creation/creation_scene.h"
 #include "creation/slime_creator.h"
+#include "scene/creation/creation_scene.h"
 #include "scene/kit/kit.h"
 #include "scene/widgets/element_buttons.h"
 #include "scene/widgets/stir_panels.h"

@@ -5,6 +5,7 @@
 #include "scene/kit/kit.h"
 #include "scene/widgets/stir_panels.h"
 #include "shell/coins/info_panel.h"
+#include "shell/fitters/edge_fitter.h"
 #include "shell/hints/finger_panel.h"
 #include "shell/screens/housekeeping.h"
 
@@ -15,13 +16,15 @@ namespace {
 /// Hangs its object from the top of the screen, or from the info bar while that is up.
 class BelowInfoBar : public LayoutElement {
     void Arrange() override {
-        const InfoPanel& bar = InfoPanel::Instance();
-        GetObject().Get<UiRect>().SetAnchoredPosition({0, bar.GetObject().IsShown() ? -bar.Height() : 0});
+        const bool isBarUp = InfoPanel::Instance().GetObject().IsShown();
+        GetObject().Get<UiRect>().SetAnchoredPosition({0, isBarUp ? -Stage::INFO_BAR_HEIGHT : 0});
     }
 };
 
 Object& Header(Object& panel, std::string name) {
-    Object& header = Node(panel, std::move(name), TopBar(0, 0));
+    Object& safeArea = Node(panel, std::move(name));
+    safeArea.Add<ResizeBySafeAreaTop>(true, false);
+    Object& header = Node(safeArea, "TopEdge", TopBar(0, 0));
     header.Add<BelowInfoBar>();
     return header;
 }

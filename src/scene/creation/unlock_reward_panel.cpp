@@ -1,6 +1,6 @@
-#include "scene/creation/creation_scene.h"
 #include "app/unlock_reward.h"
 #include "engine/animation/animator.h"
+#include "scene/creation/creation_scene.h"
 #include "scene/kit/kit.h"
 #include "scene/widgets/element_buttons.h"
 

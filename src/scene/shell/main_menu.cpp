@@ -46,7 +46,9 @@ void BuildMainMenu(const Stage& stage) {
     Object& row = Row(menu, "Buttons", Fill(), 36);
     AddCapsuleBadge(MenuButton(row, "MainHomeBtn", Flavors::PINK, "home", "Slimes",
                                [] { Screens::Instance().OnClickSlimeSelection(); }));
-    AddPulsation(MenuButton(row, "MainCreateBtn", Flavors::YES, "plus", "Create", [] { SlimeCreator::Instance().OnCreateStart(); }).DeepChild("Image"));
+    AddPulsation(MenuButton(row, "MainCreateBtn", Flavors::YES, "plus", "Create", [] {
+                     SlimeCreator::Instance().OnCreateStart();
+                 }).DeepChild("Image"));
     MenuButton(row, "MainFunBtn", Flavors::GOLD, "star", "Fun", {});
     MenuButton(row, "MainAboutBtn", Flavors::SKY, "info", "About",
                [] { GameUtils::FindInCanvas("AboutPanel").SetActive(true); });
