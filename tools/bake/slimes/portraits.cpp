@@ -3,6 +3,7 @@
 #include "bake/pieces/relief.h"
 #include "bake/premultiplied.h"
 #include "core/record/missing_slime_element_exception.h"
+#include "slime/look/lattice.h"
 #include "slime/slime_rig.h"
 #include "slime/slimer.h"
 
@@ -23,13 +24,14 @@ Slimer& StageSlime(Studio& studio, const std::string& name) {
 void BendNormals(Mesh& sheet, const Relief& height, int side) {
     constexpr float PLUMPNESS = 0.8f;
     constexpr float STEEPEST = 1.7f;
-    for (int i = 0; i < Grid::VERTEX_COUNT; ++i) {
-        const Vec2 place = Grid::Fraction(i % Grid::X_MAX, i / Grid::X_MAX);
+    for (int i = 0; i < Lattice::COUNT; ++i) {
+        const Vec2 place = Lattice::Place(i % Lattice::SIDE, i / Lattice::SIDE) / Grid::SIZE + 0.5f;
         const glm::ivec2 pixel = glm::round(place * static_cast<float>(side - 1));
         const Vec2 slope = PLUMPNESS * height.Slope(pixel.x, pixel.y);
         sheet.vertices[i] = Vec3((place - 0.5f) * Grid::SIZE, 0);
         sheet.normals[i] = glm::normalize(Vec3(-slope / std::max(glm::length(slope) / STEEPEST, 1.0f), -1));
         sheet.uvs[i] = place;
+        sheet.extras[i] = {place, 0, 1};
     }
 }
 
