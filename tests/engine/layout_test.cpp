@@ -32,7 +32,6 @@ TEST_F(LayoutTest, ARowFitsItsActiveChildren) {
     row.fitsContent = true;
     Object& first = AddRect(panel, "First", {100, 50});
     AddRect(panel, "Hidden", {70, 50}).SetActive(false);
-    AddRect(panel, "Shadow", {70, 50}).Add<IgnoreLayout>();
     Object& last = AddRect(panel, "Last", {50, 50});
     RunFrames(1);
 
@@ -55,14 +54,9 @@ TEST_F(LayoutTest, AColumnRunsDownFromWhereItIsAligned) {
 }
 
 TEST_F(LayoutTest, AnAspectFitterKeepsTheShape) {
-    using Mode = AspectFitter::Mode;
-    const std::pair<Mode, Vec2> cases[] = {{Mode::FitInParent, {100, 200}},
-                                           {Mode::CoverParent, {400, 800}},
-                                           {Mode::WidthFromHeight, {30, 60}},
-                                           {Mode::HeightFromWidth, {60, 120}}};
-    for (const auto& [mode, size] : cases) {
+    for (const auto& [ratio, size] : {std::pair{0.5f, Vec2(100, 200)}, std::pair{4.0f, Vec2(400, 100)}}) {
         Object& picture = AddRect(panel, "Picture", {60, 60});
-        picture.Add<AspectFitter>(0.5f, mode);
+        picture.Add<AspectFitter>(ratio);
         RunFrames(1);
         EXPECT_EQ(picture.Get<UiRect>().Size(), size);
     }

@@ -101,8 +101,6 @@ Object& Badge(Object& parent, std::string name, const Placement& placement, cons
 
 Text& CaptionOf(Object& pill) { return *RowOf(pill).caption; }
 
-Image& SymbolOf(Object& pill) { return *RowOf(pill).symbol; }
-
 Object& Swatch(Object& parent, std::string name, const Placement& placement, Color color, ClickHandler onClick) {
     Object& swatch = Shape(parent, std::move(name), placement, color, FULLY_ROUND);
     swatch.Get<Image>().shadow = BUTTON_SHADOW;
@@ -124,11 +122,6 @@ Object& Switchable(Object& object, bool isOn, std::function<void(bool)> onChange
     auto& toggle = object.Add<Toggle>(isOn);
     if (onChange) toggle.changed.Connect(std::move(onChange));
     return object;
-}
-
-Object& Silent(Object& button) {
-    button.Get<PressFeel>().playsClick = false;
-    return button;
 }
 
 Object& NeverDull(Object& button) {

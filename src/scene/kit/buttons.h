@@ -26,9 +26,8 @@ Object& RoundButton(Object& parent, std::string name, const Placement& placement
 Object& Badge(Object& parent, std::string name, const Placement& placement, const Flavor& flavor, std::string_view art,
               std::string text);
 
-/// Of a pill or a badge. Their objects are named "Caption" and "Symbol", and may be renamed.
+/// Of a pill or a badge. Its object is named "Caption", and may be renamed.
 Text& CaptionOf(Object& pill);
-Image& SymbolOf(Object& pill);
 
 /// A shiny drop of colour to tap. The colour is that of the object's own `Image`.
 Object& Swatch(Object& parent, std::string name, const Placement& placement, Color color, ClickHandler onClick = {});
@@ -37,9 +36,6 @@ Object& Swatch(Object& parent, std::string name, const Placement& placement, Col
 /// One that is smaller than a fingertip gets a child that reaches further.
 Object& Clickable(Object& object, ClickHandler onClick = {});
 Object& Switchable(Object& object, bool isOn, std::function<void(bool)> onChange = {});
-
-/// For a button whose handler plays a sound of its own.
-Object& Silent(Object& button);
 
 /// For a button that keeps its colours while it takes no input.
 Object& NeverDull(Object& button);

@@ -41,7 +41,7 @@ void PressFeel::OnLateUpdate() {
 }
 
 void PressFeel::OnPointerClick(const PointerEvent&) {
-    if (playsClick && GetControl().TakesInput() && AudioManager::Exists()) AudioManager::Instance().PlayBtnClick();
+    if (GetControl().TakesInput() && AudioManager::Exists()) AudioManager::Instance().PlayBtnClick();
 }
 
 const Control& PressFeel::GetControl() {

@@ -9,7 +9,6 @@ namespace quelmora {
 /// It is added before the control, so that it hears of a click before a handler can hide the object.
 class PressFeel : public DrawEffect, public PressHandler {
 public:
-    bool playsClick = true;
     bool dullsWhenOff = true;
 
 private:

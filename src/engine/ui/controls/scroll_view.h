@@ -8,7 +8,7 @@
 
 namespace quelmora {
 
-enum class ScrollAxes { Horizontal, Vertical, Both };
+enum class ScrollAxes { Horizontal, Vertical };
 
 /// Lets a finger move a content rectangle inside its parent, the viewport, with inertia and elastic ends. Content
 /// smaller than the viewport rests where its pivot says. Give the object a `ClipRect`, and a ray-cast target so that
@@ -17,7 +17,7 @@ class ScrollView : public Component, public DragHandler {
 public:
     /// Without `content`, the object's first child is taken.
     explicit ScrollView(ScrollAxes axes = ScrollAxes::Vertical, UiRect* content = nullptr)
-        : horizontal(axes != ScrollAxes::Vertical), vertical(axes != ScrollAxes::Horizontal), content(content) {}
+        : horizontal(axes == ScrollAxes::Horizontal), vertical(!horizontal), content(content) {}
 
     UiRect& Content() const;
     UiRect& Viewport() const;

@@ -4,18 +4,14 @@
 
 namespace quelmora {
 
-/// Keeps its rectangle's shape.
+/// Makes its rectangle the largest of its shape that fits in its parent.
 class AspectFitter : public LayoutElement {
 public:
-    enum class Mode { FitInParent, CoverParent, WidthFromHeight, HeightFromWidth };
-
-    explicit AspectFitter(float aspectRatio = 1, Mode mode = Mode::FitInParent)
-        : aspectRatio(aspectRatio), mode(mode) {}
+    explicit AspectFitter(float aspectRatio = 1) : aspectRatio(aspectRatio) {}
 
     void Arrange() override;
 
     float aspectRatio;  ///< width over height
-    Mode mode;
 };
 
 }  // namespace quelmora

@@ -11,7 +11,7 @@ std::vector<UiRect*> ItemsOf(const Object& group) {
     for (int i = 0; i < group.ChildCount(); ++i) {
         const Object& child = group.ChildAt(i);
         auto* rect = child.Find<UiRect>();
-        if (rect && child.IsActive() && !child.Find<IgnoreLayout>()) items.push_back(rect);
+        if (rect && child.IsActive()) items.push_back(rect);
     }
     return items;
 }

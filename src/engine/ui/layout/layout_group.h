@@ -12,9 +12,6 @@ struct Padding {
     float bottom = 0;
 };
 
-/// Keeps its object out of its parent's row or column.
-class IgnoreLayout : public Component {};
-
 /// Lines up its object's active children, which keep their sizes.
 class LayoutGroup : public LayoutElement {
 public:
