@@ -65,7 +65,6 @@ Routine BackKey::LeaveForSelection() {
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
     BusyPanel::Instance().BusyPanelHide();
     Screens::Instance().ShowSlimeSelection();
-    fellBack.Emit();
 }
 
 }  // namespace quelmora

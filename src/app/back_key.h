@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "platform/support/signal.h"
 #include "platform/support/singleton.h"
 
 namespace quelmora {
@@ -11,9 +10,6 @@ class BackKey : public Component, public Singleton<BackKey> {
 public:
     /// What the key does where nothing else answers it: an interstitial, and then the selection.
     void BackButtonManager();
-
-    /// The selection has come up that way.
-    Signal<> fellBack;
 
 private:
     void OnUpdate() override;
