@@ -12,7 +12,7 @@ namespace quelmora {
 /// The points at which the slime is drawn. They cover the sheet at rest, more finely than its vertices, and never move.
 namespace Lattice {
 
-constexpr int SIDE = 61;
+constexpr int SIDE = 51;
 constexpr int COUNT = SIDE * SIDE;
 constexpr float SPACING = Grid::SIZE.x / (SIDE - 1);
 

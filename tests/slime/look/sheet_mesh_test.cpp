@@ -7,7 +7,7 @@
 namespace quelmora {
 namespace {
 
-constexpr int MIDDLE = Lattice::Index(30, 30);
+constexpr int MIDDLE = Lattice::COUNT / 2;
 
 class SheetMeshTest : public testing::Test {
 protected:
