@@ -21,12 +21,8 @@ class BelowInfoBar : public LayoutElement {
     }
 };
 
-Object& Header(Object& panel, std::string name) {
-    Object& safeArea = Node(panel, std::move(name));
-    safeArea.Add<ResizeBySafeAreaTop>(true, false);
-    Object& header = Node(safeArea, "TopEdge", TopBar(0, 0));
-    header.Add<BelowInfoBar>();
-    return header;
+Object& SafeArea(Object& panel, std::string name) {
+    return Node(panel, std::move(name)).Add<ResizeBySafeAreaTop>(true, false).GetObject();
 }
 
 void KeepPanelsApart(Object& panel) {
@@ -44,13 +40,13 @@ void BuildCreation(const Stage& stage) {
     Object& panel = Hidden(Node(stage.screens, "CreatePanel"));
     panel.Add<CanvasGroup>();
 
-    Object& heading = Header(panel, "Heading");
+    Object& heading = Node(SafeArea(panel, "Top"), "Heading", TopBar(0, 0)).Add<BelowInfoBar>().GetObject();
     PopIn(Ribbon(heading, "CreateTitle", Top(0, 20, 400, 92), "Make a slime"));
     ActionsPanel(heading);
     StirPanel(panel);
     BuildChoiceTrays(panel);
     BuildFinishPanels(panel);
-    RoundButton(Header(panel, "Corner"), "CreateCloseButton", TopLeft(20, 20, 80, 80), Flavors::NO, "close",
+    RoundButton(SafeArea(panel, "Corner"), "CreateCloseButton", TopLeft(20, 20, 80, 80), Flavors::NO, "close",
                 [] { SlimeCreator::Instance().OnCreateCancel(); });
     BuildChoiceGrid(panel);
     BuildCreationDialogs(Node(panel, "Dialogs"));

@@ -1,0 +1,167 @@
+#include "creation/creation_fixture.h"
+#include "core/storage/slime_storage.h"
+#include "core/util/developer_keys.h"
+#include "creation/stirs/deco_rules.h"
+#include "engine/scene/game_clock.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "shell/hints/finger_panel.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/slime_switcher.h"
+#include "slime/slime_directory.h"
+#include "widgets/cards/album_card.h"
+
+namespace quelmora {
+namespace {
+
+using State = CreateState;
+
+class CreationFlow : public CreationFixture {
+protected:
+    void ExpectNothingLeft() {
+        player.Run("wait 1\nexpect hidden CreatePanel\nexpect hidden Bowl\nexpect hidden BusyPanel\nexpect shown MainMenu");
+        Slimer& slimer = Slimer::Instance();
+        EXPECT_FALSE(Creator().IsActive());
+        EXPECT_FALSE(slimer.Decorations().IsChildCreationRunning());
+        EXPECT_EQ(slimer.GetObject().localPosition, Vec3(0));
+        EXPECT_EQ(slimer.GetObject().DeepChild("IngAudio").FindDeepChild(slimer.Sounds().audioSlimeMove->GetObject().name), nullptr);
+        EXPECT_NE(FingerPanel::Instance().GetState(), FingerPanel::State::DRAG_STIR);
+        EXPECT_EQ(SlimeDirectory::Instance().GetUserSlimeCount(), 0);
+        EXPECT_EQ(SlimeCreator::GetCompletedCreationCount(), 0);
+    }
+};
+
+TEST_F(CreationFlow, LeavingInAnyStateLeavesNothingRunningOrSaved) {
+    for (const State state : {State::ProtoSelect, State::ProtoStir, State::ColorSelect, State::ColorStir,
+                              State::ChildrenSelect, State::ChildrenStir, State::LabelSelect}) {
+        for (const AppState from : {AppState::Select, AppState::Play}) {
+            for (const char* wayOut : {"tap CreateCloseButton\nwait 0.5\ntap CreateCancelYesButton", "back"}) {
+                SCOPED_TRACE(ToString(state) + " from " + ToString(from) + ": " + wayOut);
+                from == AppState::Play ? Screens::Instance().InitPlayMode() : Screens::Instance().ShowSlimeSelection();
+                Open();
+                PlayUntil(state);
+                player.Run(wayOut);
+                if (wayOut == std::string("back")) player.Run("until hidden CreatePanel\nuntil hidden AdvertCard");
+                ExpectNothingLeft();
+            }
+        }
+    }
+}
+
+TEST_F(CreationFlow, ASlimeChangeWhileTheGridRisesLeavesThePlayScreenWhole) {
+    Open();
+    player.Run("tap ExpandSelectionButton");
+    SlimeSwitcher::Instance().ChangeToSavedSlime();
+    ExpectNothingLeft();
+    EXPECT_TRUE(Slimer::Instance().Look().GetRenderer().IsEnabled());
+    EXPECT_EQ(GameClock::Instance().targetFrameRate, Screens::SLIME_FRAME_RATE);
+}
+
+TEST_F(CreationFlow, AMadeSlimeHasItsRecipeLookAndItsBasesFeelAfterARestart) {
+    Open();
+    Tap("CreateProtoButton-Sticky");
+    StirUntil("CreateColorPanel");
+    Tap("CreateProtoColorButton-Green");
+    StirUntil("CreateChildrenPanel");
+    Tap("CreateDecoButton-Flowers");
+    Tap("ChildColorCancelButton");
+    for (const char* deco : {"CreateDecoButton-Hearts", "CreateDecoButton-Stars"}) {
+        Tap(deco);
+        Tap("CreateDecoColorButton-Ocean");
+        Tap("ChildColorDoneButton");
+        player.Run("stir-until hidden StirSlimePanel\nwait 0.5");
+    }
+    const Pixels texture = Slimer::Instance().Look().MainTexture()->GetPixels();
+    player.Run("tap CreateDoneButton\nwait 1\nrestart\nwait 1");
+
+    Slimer& slimer = Slimer::Instance();
+    const SlimeRecipeData& recipe = slimer.recipeData.value();
+    EXPECT_EQ(recipe.proto, "__proto_sticky");
+    EXPECT_EQ(recipe.color, "Green");
+    EXPECT_EQ(recipe.decos, (SlimeRecipeData::Names{"__deco_hearts", "__Stars_Decoration"}));
+    EXPECT_EQ(recipe.decoColors, (SlimeRecipeData::Names{"Ocean", "Ocean"}));
+    EXPECT_EQ(slimer.Decorations().decoData.size(), 2u);
+    EXPECT_TRUE(slimer.Look().MainTexture()->GetPixels() == texture);
+
+    SlimeParameters expected;
+    expected.Apply(SlimeStorage::GetSlimeData(recipe.proto));
+    for (const std::string& deco : *recipe.decos)
+        expected.physicsSpeed = PhysicsSpeedWithChild(expected.physicsSpeed, SlimeStorage::GetSlimeData(deco).physicsSpeed);
+    EXPECT_NEAR(slimer.Parameters().velocityDecay, expected.velocityDecay, 1e-6);
+    expected.velocityDecay = slimer.Parameters().velocityDecay;
+    EXPECT_EQ(slimer.Parameters(), expected);
+}
+
+TEST_F(CreationFlow, EveryBaseAndEveryDecorationStirsToItsEnd) {
+    Catalogue().ZeroAllCosts();
+    std::size_t decoCount = 0;
+    for (const CreateElementProto& proto : Catalogue().protos) {
+        SCOPED_TRACE(proto.name);
+        Open();
+        Creator().OnChooseElement(proto);
+        StirUntil("CreateColorPanel");
+        Tap("CreateProtoColorButton-None");
+        while (Creator().GetState() == State::ChildrenSelect) {
+            Creator().OnChooseElement(Catalogue().decos[++decoCount % Catalogue().decos.size()]);
+            if (Creator().GetState() == State::ChildrenSelect) Creator().OnCreateChildColorDone();
+            player.Run("frames 2\nstir-until hidden StirSlimePanel");
+        }
+        player.Run("wait 0.5\ntap CreateDoneButton\nwait 1");
+    }
+    EXPECT_GE(decoCount, Catalogue().decos.size());
+    EXPECT_EQ(SlimeDirectory::Instance().GetUserSlimeCount(), std::ssize(Catalogue().protos));
+}
+
+TEST_F(CreationFlow, AStirWaitsForAFingerAndTheHandShowsHow) {
+    Open();
+    PlayUntil(State::ProtoStir);
+    player.Run("wait 30\nexpect shown FingerTarget\nexpect text ActionText white glue");
+}
+
+TEST_F(CreationFlow, ACardBoughtInTheGridCanBeChosenAtOnce) {
+    Open();
+    player.Run("expect hidden CreateProtoButton-Watery\ntap ExpandSelectionButton\nwait 1");
+    AlbumCard::UnlockYesBtnAction("__proto_watery", 500);
+    Tap("Card-__proto_watery");
+    EXPECT_EQ(Slimer::Instance().slimeName, "__proto_watery");
+}
+
+TEST_F(CreationFlow, AWantedElementIsScrolledToWhenItsStepComes) {
+    Open();
+    Creator().ScrollTo(&Catalogue().allDecos.At("__flower"));
+    PlayUntil(State::ChildrenSelect);
+    player.Run("wait 1\nexpect shown CreateDecoButton-Flowers/PurchaseDoneFX\ntap CreateDecoButton-Flowers");
+}
+
+TEST_F(CreationFlow, ASaveThatFailsCanBeTriedAgainAndPaysOnce) {
+    Open();
+    PlayUntil(State::LabelSelect);
+    player.GetDevice().answers.fileFault = FileFault{};
+    player.Run("tap CreateDoneButton\nwait 3\nexpect log Unable to save\nexpect no-event CreateDone");
+    player.GetDevice().answers.fileFault.reset();
+    player.Run("tap CreateDoneButton\nwait 3\nexpect hidden CreatePanel\nexpect setting Coinss 1200");
+    EXPECT_EQ(SlimeDirectory::Instance().GetUserSlimeCount(), 1);
+}
+
+TEST_F(CreationFlow, AChosenJarAndATypedLabelAreSaved) {
+    DeveloperSwitches::Instance().debugCanisterSelect = true;
+    Open();
+    PlayUntil(State::CanisterSelect);
+    Tap("CanisterButton-Tub");
+    SceneObject("CreateDonePanel").SetActive(false);
+    SceneObject("CreateLabelPanel").SetActive(true);
+    player.Run("wait 0.5\nexpect shown CreateLabelSkipButton\ntype Goo\nframes 2\ntap CreateLabelOkButton\nwait 1");
+    player.Run("tap CreateDoneButton\nwait 1");
+    EXPECT_EQ(Slimer::Instance().uiElement.label, "Goo");
+    EXPECT_EQ(Slimer::Instance().canisterID, Catalogue().allCanisters.At("Tub").id);
+}
+
+TEST_F(CreationFlow, TheGreenscreenEntryExplainsItselfAndCancelsWithoutAPicture) {
+    Open();
+    Creator().greenscreen.OnCreateGreenscreen();
+    player.Run("wait 0.5\ntap GreenscreenLoadButton\nexpect setting GreenScreen 1");
+    ExpectNothingLeft();
+}
+
+}  // namespace
+}  // namespace quelmora
