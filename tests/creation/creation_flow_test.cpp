@@ -1,6 +1,6 @@
-#include "creation/creation_fixture.h"
 #include "core/storage/slime_storage.h"
 #include "core/util/developer_keys.h"
+#include "creation/creation_fixture.h"
 #include "creation/stirs/deco_rules.h"
 #include "engine/scene/game_clock.h"
 #include "platform/files.h"
@@ -19,12 +19,15 @@ using State = CreateState;
 class CreationFlow : public CreationFixture {
 protected:
     void ExpectNothingLeft() {
-        player.Run("wait 1\nexpect hidden CreatePanel\nexpect hidden Bowl\nexpect hidden BusyPanel\nexpect shown MainMenu");
+        player.Run(
+            "wait 1\nexpect hidden CreatePanel\nexpect hidden Bowl\nexpect hidden BusyPanel\nexpect shown MainMenu");
         Slimer& slimer = Slimer::Instance();
         EXPECT_FALSE(Creator().IsActive());
         EXPECT_FALSE(slimer.Decorations().IsChildCreationRunning());
         EXPECT_EQ(slimer.GetObject().localPosition, Vec3(0));
-        EXPECT_EQ(slimer.GetObject().DeepChild("IngAudio").FindDeepChild(slimer.Sounds().audioSlimeMove->GetObject().name), nullptr);
+        EXPECT_EQ(
+            slimer.GetObject().DeepChild("IngAudio").FindDeepChild(slimer.Sounds().audioSlimeMove->GetObject().name),
+            nullptr);
         EXPECT_NE(FingerPanel::Instance().GetState(), FingerPanel::State::DRAG_STIR);
         EXPECT_EQ(SlimeDirectory::Instance().GetUserSlimeCount(), 0);
         EXPECT_EQ(SlimeCreator::GetCompletedCreationCount(), 0);
@@ -86,7 +89,8 @@ TEST_F(CreationFlow, AMadeSlimeHasItsRecipeLookAndItsBasesFeelAfterARestart) {
     SlimeParameters expected;
     expected.Apply(SlimeStorage::GetSlimeData(recipe.proto));
     for (const std::string& deco : *recipe.decos)
-        expected.physicsSpeed = PhysicsSpeedWithChild(expected.physicsSpeed, SlimeStorage::GetSlimeData(deco).physicsSpeed);
+        expected.physicsSpeed =
+            PhysicsSpeedWithChild(expected.physicsSpeed, SlimeStorage::GetSlimeData(deco).physicsSpeed);
     EXPECT_NEAR(slimer.Parameters().velocityDecay, expected.velocityDecay, 1e-6);
     expected.velocityDecay = slimer.Parameters().velocityDecay;
     EXPECT_EQ(slimer.Parameters(), expected);

@@ -1,8 +1,8 @@
-#include "creation/creation_fixture.h"
 #include "app/start_up/remote_settings.h"
 #include "app/unlock_reward.h"
 #include "core/economy/economics.h"
 #include "core/usage/installation.h"
+#include "creation/creation_fixture.h"
 #include "quests/quest_manager.h"
 
 namespace quelmora {
@@ -12,7 +12,8 @@ class ElementGateTest : public CreationFixture {
 protected:
     static CreateElementProto& Base(std::string_view name) { return Catalogue().allProtos.At(name); }
 
-    void OpenIn(Economics::Mode mode) {
+    void OpenIn(Economics::Mode mode, bool isLongLock = false) {
+        Installation::Instance().isLongLock = isLongLock;
         Economics::Instance().economicsMode = mode;
         Open();
     }
@@ -22,7 +23,8 @@ TEST_F(ElementGateTest, AQuestLockLeadsToTheQuests) {
     Base("__proto_sticky").questLevelUnlocking = 4;
     OpenIn(Economics::Mode::Legacy);
     Tap("CreateProtoButton-Sticky");
-    player.Run("expect text QuestLockPanel/Description level 5\ntap GotoQuestButton\nwait 1\nexpect hidden CreatePanel");
+    player.Run(
+        "expect text QuestLockPanel/Description level 5\ntap GotoQuestButton\nwait 1\nexpect hidden CreatePanel");
     EXPECT_TRUE(QuestManager::Instance().IsActive());
 }
 
@@ -62,8 +64,7 @@ TEST_F(ElementGateTest, APriceIsTakenFromTheBalanceThatWasChecked) {
 }
 
 TEST_F(ElementGateTest, ALongLockThatRanOutIsPresentedAndOpensACreation) {
-    Installation::Instance().isLongLock = true;
-    OpenIn(Economics::Mode::Legacy);
+    OpenIn(Economics::Mode::Legacy, true);
     Tap("CreateProtoButton-Sticky");
     player.Run("expect text DaysText 3\npause\nskip 200000\nresume");
 

@@ -52,8 +52,10 @@ TEST(LockRules, LongLocksFallOnTheLastEightButtons) {
 }
 
 TEST(LockRules, LocksOfOneKindComeUpOneAfterAnother) {
-    std::vector<UnavailableElementData> entries{
-        {.lockMinutes = 10}, {.lockMinutes = 20}, {.lockMinutes = 30}, {.lockMinutes = 40, .elementType = ElemType::child}};
+    std::vector<UnavailableElementData> entries{{.lockMinutes = 10},
+                                                {.lockMinutes = 20},
+                                                {.lockMinutes = 30},
+                                                {.lockMinutes = 40, .elementType = ElemType::child}};
     const auto at = [&entries](Ticks time) {
         UpdateTimeLocks(entries, time);
         std::string states;

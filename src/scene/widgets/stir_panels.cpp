@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/particles/particle_painters.h"
+#include "shell/fitters/edge_fitter.h"
 #include "widgets/stir_bar/slider_easer.h"
 
 namespace quelmora {
@@ -45,6 +46,7 @@ ParticleEffect& AddSprinkler(Object& parent, std::string name, TexturePtr pictur
 
 Object& Tray(Object& parent, std::string name, float height) {
     Object& tray = SlideIn(Node(parent, std::move(name), BottomBar(0, height)), {0, -height});
+    tray.Add<ResizeBySafeAreaBottom>(true, true);
     Card(tray, "TrayCard", Fill(0, 0, 0, -160), Theme::CREAM, 44);
     return tray;
 }
@@ -96,12 +98,12 @@ Object& DecoColorTray(Object& parent, std::string name, DecoColorPanel::PreviewS
     Object& panel = Hidden(Scrim(parent, std::move(name), CLEAR));
     Object& preview = PopIn(Card(panel, "Preview", Center(0, 90, 480, 190), Theme::LAVENDER, FULLY_ROUND));
     Ring(preview, "Rim", Fill(-1), WHITE, 8);
-    Object& pieces = Row(preview, "PreviewDecos", Fill(), -190);
-    for (int i = 0; i < 3; ++i) Picture(pieces, fmt::format("D{}", i), Sized(320, 320));
+    Object& pieces = Row(preview, "PreviewDecos", Fill(), -100);
+    for (int i = 0; i < 3; ++i) Picture(pieces, fmt::format("D{}", i), Sized(236, 236));
 
     Object& tray = Tray(panel, "Tray", TRAY_HEIGHT + 100);
     TrayTitle(tray, "TitleChoose", "Pick their colors");
-    Label(tray, "TitleNoChoose", Top(0, 70, 520, 160), "These come in their own colors.\nReady to add them?",
+    Label(tray, "TitleNoChoose", Top(0, 70, 600, 160), "These come in their own colors.\nReady to add them?",
           Theme::HEADING_TEXT);
     ElementList(tray, "ChildColorScollRect", 112);
     Pill(tray, "ChildColorCancelButton", Bottom(-150, 20, 240, Theme::BUTTON_HEIGHT), Flavors::PLAIN, "back", "Back",
