@@ -101,6 +101,8 @@ struct Junk {
     const char* text;
 };
 
+void PrintTo(const Junk& junk, std::ostream* out) { *out << junk.number; }
+
 /// Puts junk under each key just before the game first reads it.
 class JunkSettings : public SettingsStore {
 public:

@@ -21,6 +21,8 @@ struct Saving {
     std::string (*script)();  ///< from the selection
 };
 
+void PrintTo(const Saving& saving, std::ostream* out) { *out << saving.name; }
+
 const Saving SAVINGS[] = {
     {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }},
     {"Delete",

@@ -1,5 +1,6 @@
 #include "core/storage/slime_ui_element.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "core/economy/economics.h"
@@ -87,7 +88,7 @@ bool SlimeUIElement::IsBuyAvailableVisible() const { return IsAvailable(Economic
 void SlimeUIElement::Purchase() const { Settings().SetInt(UsageKey(name), 0); }
 
 void SlimeUIElement::Use() const {
-    if (IsPurchased()) Settings().SetInt(UsageKey(name), UsageValue() + 1);
+    if (IsPurchased() && UsageValue() < std::numeric_limits<int>::max()) Settings().SetInt(UsageKey(name), UsageValue() + 1);
 }
 
 }  // namespace quelmora
