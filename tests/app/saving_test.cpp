@@ -24,6 +24,7 @@ struct Saving {
 void PrintTo(const Saving& saving, std::ostream* out) { *out << saving.name; }
 
 const Saving SAVINGS[] = {
+    {"Creation", [] { return std::string("include steps/mix-a-slime.play\ntap CreateDoneButton"); }},
     {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }},
     {"Delete",
      [] {

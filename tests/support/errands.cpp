@@ -30,6 +30,7 @@ void PlayASlime(Player& player) {
 void PlayWell(Player& player) {
     player.Run("set-int OnBoardComplete 1\nset-int Coinss 20000\nremote EnergyActive 1");
     OpenCapsules(player);
+    player.Run("include steps/make-a-slime.steps\ngo-home");
     player.Run("include steps/win-first-level.play\ngo-home");
 }
 
