@@ -63,7 +63,10 @@ void Monkey::Step() {
         {&Monkey::TapNotification, {0, 1, 1.5}},
         {&Monkey::ChangeAnswers, {0.5, 1, 1}},
     };
-    if (mood == Mood::Patient && IsStirWanted() && !dice.OneIn(5)) return Stir();
+    if (mood == Mood::Patient && IsStirWanted() && !dice.OneIn(5)) {
+        stepsOfMood += 2;  // having got this far, it wants to see the end
+        return Stir();
+    }
     if (game.device.record.isTextInputOn && dice.OneIn(2)) return Type();
 
     std::vector<double> weights;

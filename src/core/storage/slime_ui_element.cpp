@@ -88,7 +88,8 @@ bool SlimeUIElement::IsBuyAvailableVisible() const { return IsAvailable(Economic
 void SlimeUIElement::Purchase() const { Settings().SetInt(UsageKey(name), 0); }
 
 void SlimeUIElement::Use() const {
-    if (IsPurchased() && UsageValue() < std::numeric_limits<int>::max()) Settings().SetInt(UsageKey(name), UsageValue() + 1);
+    if (IsPurchased() && UsageValue() < std::numeric_limits<int>::max())
+        Settings().SetInt(UsageKey(name), UsageValue() + 1);
 }
 
 }  // namespace quelmora
