@@ -12,9 +12,6 @@ namespace quelmora {
 
 namespace {
 
-constexpr float COLOR_STIR_SECONDS = 10;
-constexpr float DECO_STIR_FRAMES = 300;
-
 constexpr ColorStirRules COLOR_RULES{
     .mostMaterials = 2, .refusal = LogLevel::Info, .hintsDuringDrop = false, .hidesHintAtEnd = true};
 constexpr DecoStirRules DECO_RULES{.showsPanelForNone = false, .hidesHintAtEnd = true};
@@ -56,7 +53,7 @@ void SlimeCreator::OnCreateColor(CreateElementButton& button) {
 
 Routine SlimeCreator::StirColor(Color color) {
     SetState(State::ColorStir);
-    co_await CreateColorWithAnimation(stage, color, COLOR_STIR_SECONDS * stirDurationFactor, COLOR_RULES);
+    co_await CreateColorWithAnimation(stage, color, STIR_SECONDS * stirDurationFactor, COLOR_RULES);
     if (IsActive()) SetState(State::ChildrenSelect);
 }
 

@@ -8,6 +8,10 @@
 
 namespace quelmora {
 
+// The length of a stir, before its flow scales it.
+constexpr float STIR_SECONDS = 10;
+constexpr float DECO_STIR_FRAMES = 300;
+
 /// What a stir needs of the flow that it runs in. Nothing stops a stir from outside: it asks in every frame whether
 /// the flow is still active, and winds down when it is not.
 class StirStage {

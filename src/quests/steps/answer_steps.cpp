@@ -13,9 +13,7 @@ namespace quelmora {
 
 namespace {
 
-constexpr float STIR_SECONDS = 10;
 constexpr float UNASKED_STIR_SECONDS = 1;
-constexpr float DECO_STIR_FRAMES = 300;
 constexpr ColorStirRules COLOR_STIR{
     .mostMaterials = 1, .refusal = LogLevel::Warning, .hintsDuringDrop = true, .hidesHintAtEnd = false};
 constexpr DecoStirRules DECO_STIR{.showsPanelForNone = true, .hidesHintAtEnd = false};
