@@ -14,6 +14,7 @@
 #include "shell/dialogs/exit_dialogs.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
+#include "collection/gifts/gift_receiver.h"
 
 namespace quelmora {
 
@@ -24,9 +25,15 @@ struct BackRule {
     void (*action)();
 };
 
+// A gift lies over any other panel, whose own rule would act unseen.
+void LeaveGift() {
+    if (!GiftReceiver::Instance().IsLoading()) BackKey::Instance().BackButtonManager();
+}
+
 // The first whose panel is shown acts.
 constexpr BackRule RULES[] = {
     {"AdvertCard", [] { Device().adverts->Skip(); }},
+    {"GiftRecievePanel", LeaveGift},
     {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
     {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
     {"GachaOpenPanel", [] { GachaOpenPanel::Instance().Claim(); }},

@@ -38,6 +38,9 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slime_rig.h"
+#include "app/link_inbox.h"
+#include "scene/collection/gift_panels.h"
+#include "scene/collection/share_panels.h"
 
 namespace quelmora {
 
@@ -96,6 +99,7 @@ void AddShellManagers(const Stage& stage) {
 void AddAppManagers(Object& managers) {
     managers.Add<RemoteSettings>();
     managers.Add<NotifHelper>();
+    managers.Add<LinkInbox>();
     managers.Add<BackKey>();
     managers.Add<ShaderWarmUp>();
     managers.Add<StartUp>();
@@ -123,6 +127,9 @@ void BuildMainScene(Object& root) {
     BuildCreation(stage);
     BuildQuests(stage);
 
+    BuildGiftWrapping(stage);
+    BuildGiftReceipt(stage);
+    BuildSharePanels(stage);
     BuildRecipePanel(stage.dialogs);
     BuildTutorialTips(stage);
     BuildCoinDialogs(stage);

@@ -92,7 +92,7 @@ bool Slimer::WriteFiles(const std::string& name, const SlimeData& record) const 
         return true;
     } catch (const FileError& error) {
         Log::Error("Unable to save slime: {}", error.what());
-        if (!files.Exists(slimePath)) Guarded([&] { files.Remove(iconPath); });
+        if (files.Exists(iconPath) && !files.Exists(slimePath)) Guarded([&] { files.Remove(iconPath); });
         return false;
     }
 }

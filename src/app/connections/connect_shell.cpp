@@ -19,6 +19,7 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slimer.h"
+#include "collection/social/social_panel.h"
 
 namespace quelmora {
 
@@ -52,6 +53,7 @@ bool IsPlayAddingCredit() {
 
 bool IsMenuInTheWay() {
     constexpr float SECONDS_BEFORE_RETURN = 0.3f;
+    if (SocialPanel::Instance().IsShown()) return false;
     return GameTime() - Slimer::Instance().Fingers().LastFingerTouchTime() <= SECONDS_BEFORE_RETURN;
 }
 

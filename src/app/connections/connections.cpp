@@ -8,6 +8,7 @@ void ConnectGame() {
     ConnectCreation();
     ConnectQuests();
     ConnectAlbum();
+    ConnectGifts();
     ConnectLateShell();
 }
 

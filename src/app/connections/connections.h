@@ -11,6 +11,7 @@ void ConnectGallery();
 void ConnectCreation();
 void ConnectQuests();
 void ConnectAlbum();
+void ConnectGifts();
 void ConnectLateShell();
 
 }  // namespace quelmora

@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "slime/slime_directory.h"
 #include "slime/slimer.h"
+#include "app/developer/dummy_gift.h"
+#include "collection/gifts/gift_receiver.h"
 
 namespace quelmora {
 
@@ -31,6 +33,12 @@ void AddToSlimeList(const std::string& name) {
 
     if (!list.empty() && !list.ends_with('\n')) list += '\n';
     Device().files->Write(path, AsBytes(list + name + '\n'));
+}
+
+void AnswerGiftKeys() {
+    if (GameUtils::IsEditorKeyDown(Key::Digit1)) DummyGiftRecieve(false);
+    if (GameUtils::IsEditorKeyDown(Key::Digit2)) DummyGiftRecieve(true);
+    if (GameUtils::IsEditorKeyDown(Key::Digit3)) GiftReceiver::Instance().Init(Device().config.sampleGiftLink);
 }
 
 }  // namespace
@@ -64,6 +72,7 @@ void DeveloperTools::OnSquishChange(float physicsSpeed) { Slimer::Instance().Par
 void DeveloperTools::OnHideGame(bool isGameShown) { GameClock::Instance().timeScale = isGameShown ? 1 : 0; }
 
 void DeveloperTools::OnUpdate() {
+    if (GameUtils::IsEditorLeftControl()) AnswerGiftKeys();
     if (GameUtils::IsEditorKeyDown(Key::Tab)) {
         Object& savePanel = GameUtils::FindInCanvas("SavePanel");
         savePanel.SetActive(!savePanel.IsActive());

@@ -89,7 +89,7 @@ void StartUp::ChooseFirstScreen() {
     const OnboardState onboarding = Onboarding::Instance().GetOnboardState();
     if (!Installation::Instance().IsFirstRun()) {
         playerReturned.Emit();
-        if (!isBusyWithLaunchRequest() && jumpToAlbum()) return;
+        if (!isBusyWithLaunchRequest() && !showGiftTip() && jumpToAlbum()) return;
     }
     if (onboarding == OnboardState::Done) return;
 

@@ -25,6 +25,8 @@ public:
     /// Its second step, in every run but the first.
     Signal<> playerReturned;
 
+    /// Tried in its second step, before the album; true when the tip has come up.
+    std::function<bool()> showGiftTip = [] { return false; };
     /// Tried in its second step; true when it has put a waiting capsule's album on screen.
     std::function<bool()> jumpToAlbum = [] { return false; };
 

@@ -11,6 +11,7 @@ namespace quelmora {
 class CoinAwards : public Component, public Singleton<CoinAwards> {
 public:
     void AddCall(int coins);
+    void PayAll();
 
 private:
     struct Award {
@@ -24,7 +25,6 @@ private:
     void OnPause(bool /*isPaused*/) override { PayAll(); }
     void OnQuit() override { PayAll(); }
 
-    void PayAll();
     void PayOldest();
 
     std::deque<Award> waiting;

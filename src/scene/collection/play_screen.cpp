@@ -1,12 +1,105 @@
 #include "scene/collection/play_screen.h"
 
+#include "collection/gifts/gift_tip_panel.h"
+#include "collection/social/record_control.h"
+#include "collection/social/share_controls.h"
+#include "collection/social/social_panel.h"
 #include "scene/kit/kit.h"
+#include "shell/fitters/edge_fitter.h"
+#include "shell/screens/fade_items.h"
 
 namespace quelmora {
 
+namespace {
+
+constexpr float PANEL_WIDTH = 592;
+constexpr float PANEL_HEIGHT = 184;
+constexpr float ABOVE_MENU = Stage::MENU_HEIGHT + 12;
+
+Placement MaximizeCorner() { return BottomRight(Theme::MARGIN, ABOVE_MENU, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE); }
+
+/// With the dull twin that stands in for it when the slime doesn't allow it.
+Object& OptionalButton(Object& row, const std::string& name, const Placement& placement, const Flavor& flavor,
+                       std::string_view art, const std::string& text, ClickHandler onClick) {
+    Pill(row, name + "Disabled", placement, Flavors::PLAIN, art, text).Get<Button>().interactable = false;
+    return Pill(row, name, placement, flavor, art, text, std::move(onClick));
+}
+
+void AnimateSocialPanel(Object& panel) {
+    constexpr float TIME = 0.22f;
+    auto& animator = panel.Add<Animator>();
+    animator.State("Maximize").Scale({{0, 0.3}, {0.3, 1, Ease::BackOut}}).Fade({{0, 0}, {0.12, 1}});
+    AnimationState& minimize = animator.Triggered("Minimize");
+    minimize.Scale({{0, 1}, {TIME, 0.1, Ease::QuadIn}}).Fade({{0.1, 1}, {TIME, 0}}).At(TIME, Hides(panel));
+}
+
+void BuildSocialPanel(Object& area) {
+    constexpr float HEIGHT = 80;
+    const Placement placement = BottomRight(Theme::MARGIN, ABOVE_MENU, PANEL_WIDTH, PANEL_HEIGHT);
+    Object& panel = Card(area, "SocialPanel", placement.Pivoted(0.94f, 0.2f));
+    AnimateSocialPanel(panel);
+
+    Clickable(Label(panel, "SlimeName", TopBar(6, Theme::TOUCH_SIZE, 32), "", Theme::HEADING_TEXT),
+              SocialPanel::ShowRecipe);
+    RoundButton(panel, "RecipeButton", TopRight(18, 6, HEIGHT, HEIGHT), Flavors::GOLD, "bowl", SocialPanel::ShowRecipe);
+
+    Object& row = Node(panel, "Actions", BottomBar(18, HEIGHT, 20));
+    Object& gift = OptionalButton(row, "GiftButton", Left(0, 0, 220, HEIGHT), Flavors::PINK, "gift", "Gift",
+                                  SocialPanel::OnCreateGift);
+    Pulse(Badge(gift, "NewGiftFeatureBadge", TopLeft(-8, -16, 78, 36), Flavors::GOLD, "", "NEW"));
+    Pill(row, "ShareButton", Left(236, 0, 220, HEIGHT), Flavors::SKY, "share", "Share", ShareControls::OnShareCanister);
+    OptionalButton(row, "DeleteButton", Right(0, 0, HEIGHT, HEIGHT), Flavors::NO, "trash", "",
+                   SocialPanel::OnDeleteClick);
+}
+
+void BuildGiftTip(Object& area) {
+    const Placement placement = BottomRight(Theme::MARGIN, ABOVE_MENU + PANEL_HEIGHT + Theme::GAP, PANEL_WIDTH, 220);
+    Object& tip = Hidden(PopIn(Card(area, "GiftTipPanel", placement, Theme::BLUSH)));
+    Bob(Picture(tip, "Present", Left(24, 0, 130, 130), "gifts/present"), 6);
+    Label(tip, "Message", Fill(170, 14, 20, 112), "Proud of this slime? Send it to a friend!");
+    Pill(tip, "GiftTipLaterButton", BottomRight(222, 20, 196, Theme::TOUCH_SIZE), Flavors::PLAIN, "clock", "Later",
+         [] { GiftTipPanel::Instance().GiftTipClosed(true); });
+    Pill(tip, "GiftTipGiftButton", BottomRight(20, 20, 190, Theme::TOUCH_SIZE), Flavors::YES, "gift", "Gift", [] {
+        GiftTipPanel::Instance().GiftTipClosed(false);
+        SocialPanel::OnCreateGift();
+    });
+    tip.Add<GiftTipPanel>();
+}
+
+void BuildRecordControl(Object& playPanel) {
+    constexpr int DOTS = 5;
+    const Placement corner = TopRight(Theme::MARGIN, Stage::INFO_BAR_HEIGHT + 8, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
+    Object& control = Node(playPanel, "RecordControl", corner);
+    control.Add<ResizeBySafeAreaTop>(true, true);
+    FadeItems::Instance().AddFadeItem(control);
+
+    Object& button =
+        RoundButton(control, "RecButton", Fill(), Flavors::PLAIN, "camera", [] { RecordControl::Instance().OnRecord(); });
+    auto& animator = button.Add<Animator>();
+    animator.Triggered("Init").When("Enabled", true, "Counting");
+    animator.State("Counting").Scale({{0, 1}, {0.15, 1.15}, {0.3, 1}}).Loop().When("Enabled", false, "Init");
+
+    Object& bar = Row(control, "ProgressBar", BottomBar(-26, 14), 4);
+    for (int i = 0; i < DOTS; ++i) Shape(bar, "Dot", Sized(14, 14), WHITE, FULLY_ROUND);
+}
+
+}  // namespace
+
 void BuildPlayScreen(const Stage& stage) {
-    Node(stage.screens, "RecPanel");
-    Node(stage.overlays, "SharePanel");
+    Object& playPanel = Node(stage.screens, "RecPanel");
+    BuildRecordControl(playPanel);
+
+    Object& area = Node(playPanel, "SocialArea", Bottom(0, 0, PANEL_WIDTH + 2 * Theme::MARGIN, 0));
+    area.Add<ResizeBySafeAreaBottom>(true, true);
+    Object& corner = Node(area, "MaximizeCorner", MaximizeCorner());
+    FadeItems::Instance().AddFadeItem(corner);
+    PopIn(RoundButton(corner, "MaximizeSocialButton", Fill(), Flavors::PINK, "heart",
+                      [] { SocialPanel::Instance().SocialPanelShow(); }));
+    BuildSocialPanel(area);
+    BuildGiftTip(area);
+
+    stage.managers.Add<RecordControl>();
+    stage.managers.Add<SocialPanel>();
 }
 
 }  // namespace quelmora

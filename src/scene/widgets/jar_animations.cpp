@@ -31,17 +31,6 @@ void Scatter(Object& parent, std::string_view art, int count, Spread size) {
     emitter.Add<UiParticles>();
 }
 
-// Built on first use, since the jars of a list never burst.
-void BurstFrom(Object& jar) {
-    if (!jar.FindDeepChild("JarBurst")) {
-        Object& burst = Node(jar, "JarBurst", Sized(0, 0));
-        burst.MakeFirstChild();
-        Scatter(burst, "particles/confetti", 40, {18, 30});
-        Scatter(burst, "particles/star", 16, {28, 52});
-    }
-    for (ParticleEffect* effect : jar.DeepChild("JarBurst").FindDeepChildren<ParticleEffect>()) effect->Play();
-}
-
 /// Squashes at `time` and wobbles back.
 Keys<Vec2> Wobble(float time, float depth) {
     const auto squashed = [depth](float share) { return Vec2(1 + depth * share, 1 - depth * share); };
@@ -89,6 +78,17 @@ void PopAndBurst(AnimationState& state, Object& jar) {
 }
 
 }  // namespace
+
+// Built on first use, since the jars of a list never burst.
+void BurstFrom(Object& source) {
+    if (!source.FindDeepChild("Burst")) {
+        Object& burst = Node(source, "Burst", Sized(0, 0));
+        burst.MakeFirstChild();
+        Scatter(burst, "particles/confetti", 40, {18, 30});
+        Scatter(burst, "particles/star", 16, {28, 52});
+    }
+    for (ParticleEffect* effect : source.DeepChild("Burst").FindDeepChildren<ParticleEffect>()) effect->Play();
+}
 
 void AnimateJar(Object& jar) {
     auto& animator = jar.Add<Animator>();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "collection/gifts/gift_link.h"
+#include "engine/scene/object.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// Offers the gift of a link, and on opening adds its slime to the collection.
+class GiftReceiver : public Component, public Singleton<GiftReceiver> {
+public:
+    /// Takes any text at all; does nothing while another gift is loading.
+    void Init(std::string_view url);
+    void OnOpenGiftClick();
+    /// The lid has come off.
+    void OnOpenCan();
+    void OnClose();
+    void OnCancel() { StartRoutine(CancelCR()); }
+    bool OnFinalize();
+
+    bool IsActive() const { return step != Step::Inactive; }
+    /// Loading takes a few frames, and nothing interrupts it.
+    bool IsLoading() const { return step == Step::Loading; }
+
+private:
+    enum class Step { Inactive, Offered, Loading, Opened };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool /*isPaused*/) override { PayAtOnce(); }
+    void OnQuit() override { PayAtOnce(); }
+
+    void Enter(Step next);
+    void Offer();
+    Routine CancelCR();
+    Routine LoadGiftCR();
+    Routine Unwrap();
+    void SwitchToKnownGift();
+    Routine KeepNewGift();
+    Routine AskForUpdate();
+    void Refuse(const std::string& error);
+    void Announce(const std::string& message) const;
+    void PayReward();
+    void PayAtOnce();
+
+    Handle<Object> mainPanel;
+    Step step = Step::Inactive;
+    Gift gift;
+    bool isRewardDue = false;
+};
+
+}  // namespace quelmora
