@@ -4,6 +4,7 @@
 #include "collection/album/album_card_zoom.h"
 #include "collection/capsules/gacha_buy_panel.h"
 #include "collection/capsules/gacha_open_panel.h"
+#include "collection/gifts/gift_receiver.h"
 #include "core/util/interface.h"
 #include "engine/input/input.h"
 #include "platform/adverts.h"
@@ -14,7 +15,6 @@
 #include "shell/dialogs/exit_dialogs.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
-#include "collection/gifts/gift_receiver.h"
 
 namespace quelmora {
 

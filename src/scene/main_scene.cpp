@@ -2,6 +2,7 @@
 
 #include "app/back_key.h"
 #include "app/connections/connections.h"
+#include "app/link_inbox.h"
 #include "app/notifications/notif_helper.h"
 #include "app/start_up/must_init.h"
 #include "app/start_up/remote_settings.h"
@@ -18,8 +19,10 @@
 #include "engine/ui/canvas.h"
 #include "scene/collection/album_page.h"
 #include "scene/collection/capsule_panels.h"
+#include "scene/collection/gift_panels.h"
 #include "scene/collection/play_screen.h"
 #include "scene/collection/selection_screen.h"
+#include "scene/collection/share_panels.h"
 #include "scene/creation/creation_scene.h"
 #include "scene/developer/developer_overlay.h"
 #include "scene/fun/fun_area.h"
@@ -38,9 +41,6 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slime_rig.h"
-#include "app/link_inbox.h"
-#include "scene/collection/gift_panels.h"
-#include "scene/collection/share_panels.h"
 
 namespace quelmora {
 

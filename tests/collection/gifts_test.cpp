@@ -36,9 +36,7 @@ void MakeSlime(Player& player) {
 
 int Coins() { return Settings().GetInt(Economics::COINS_KEY); }
 
-Bytes StoredSlime() {
-    return SlimeStorage::EncodeSlimeFile(SlimeStorage::GetSlimeData(Slimer::Instance().slimeName));
-}
+Bytes StoredSlime() { return SlimeStorage::EncodeSlimeFile(SlimeStorage::GetSlimeData(Slimer::Instance().slimeName)); }
 
 TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
     std::string link;

@@ -1,18 +1,18 @@
 #include "app/connections/connections.h"
 
+#include "app/developer/dummy_gift.h"
+#include "app/link_inbox.h"
 #include "app/start_up/start_up.h"
+#include "collection/gifts/gift_receiver.h"
 #include "collection/gifts/gift_tip_panel.h"
 #include "collection/social/record_control.h"
 #include "collection/social/share_image.h"
 #include "collection/social/social_panel.h"
+#include "core/util/developer_keys.h"
+#include "creation/slime_creator.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slimer.h"
-#include "app/link_inbox.h"
-#include "app/developer/dummy_gift.h"
-#include "core/util/developer_keys.h"
-#include "creation/slime_creator.h"
-#include "collection/gifts/gift_receiver.h"
 
 namespace quelmora {
 

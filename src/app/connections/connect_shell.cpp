@@ -3,6 +3,7 @@
 #include "app/start_up/start_up_events.h"
 #include "collection/capsules/gacha_info_panel.h"
 #include "collection/capsules/gacha_manager.h"
+#include "collection/social/social_panel.h"
 #include "core/economy/economics.h"
 #include "core/usage/installation.h"
 #include "creation/slime_creator.h"
@@ -19,7 +20,6 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slimer.h"
-#include "collection/social/social_panel.h"
 
 namespace quelmora {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/developer/dummy_gift.h"
+#include "collection/gifts/gift_receiver.h"
 #include "core/economy/economics.h"
 #include "core/storage/slime_storage.h"
 #include "core/util/developer_keys.h"
@@ -12,8 +14,6 @@
 #include "platform/platform.h"
 #include "slime/slime_directory.h"
 #include "slime/slimer.h"
-#include "app/developer/dummy_gift.h"
-#include "collection/gifts/gift_receiver.h"
 
 namespace quelmora {
 

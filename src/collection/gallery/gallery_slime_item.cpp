@@ -1,7 +1,5 @@
 #include "collection/gallery/gallery_slime_item.h"
 
-#include <cctype>
-
 #include "core/catalogue/create_data.h"
 #include "core/economy/economics.h"
 #include "core/record/slime_data.h"
@@ -22,20 +20,6 @@ std::string_view KnownJar(std::string_view canisterID) {
 
 }  // namespace
 
-// A built-in slime has no label, so "snow-day" shows as "Snow Day".
-std::string GallerySlimeItem::Caption() const {
-    if (!elem.localizedLabel.empty()) return elem.localizedLabel;
-    if (elem.isUser) return elem.isLocal ? "Homemade" : "A gift";
-    if (const auto authored = captions.find(elem.name); authored != captions.end()) return authored->second;
-
-    std::string caption;
-    for (const unsigned char letter : elem.name) {
-        const bool startsWord = caption.empty() || caption.back() == ' ';
-        caption += static_cast<char>(!std::isalnum(letter) ? ' ' : startsWord ? std::toupper(letter) : letter);
-    }
-    return caption;
-}
-
 void GallerySlimeItem::Hide() { GetObject().Get<CanvasGroup>().Enable(false); }
 
 void GallerySlimeItem::CopyParams(const SlimeUIElement& element) {
@@ -47,7 +31,7 @@ void GallerySlimeItem::CopyParams(const SlimeUIElement& element) {
     const TexturePtr icon = SlimeDirectory::Instance().GetSlimeImage(elem.name);
     cell.DeepChild<Image>("Picture").texture = icon;
     cell.DeepChild("Picture").SetActive(icon != nullptr);
-    cell.DeepChild<Text>("Name").text = Caption();
+    cell.DeepChild<Text>("Name").text = captions.Of(elem);
     cell.DeepChild<CanisterHolder>("CanisterHolder").Set(icon, "", KnownJar(elem.canisterID));
 
     cell.DeepChild("DeleteButton").SetActive(elem.IsDeleteable());

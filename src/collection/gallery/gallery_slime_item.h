@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
-#include <string>
-
+#include "collection/gallery/slime_captions.h"
 #include "core/storage/slime_ui_element.h"
 #include "engine/scene/object.h"
 
@@ -11,10 +9,7 @@ namespace quelmora {
 /// The cell that shows one slime. Its object takes the name of a built-in slime, or the label of the player's.
 class GallerySlimeItem : public Component {
 public:
-    /// By name, for the built-in slimes whose name doesn't read well.
-    using Captions = std::map<std::string, std::string>;
-
-    explicit GallerySlimeItem(Captions captions) : captions(std::move(captions)) {}
+    explicit GallerySlimeItem(SlimeCaptions captions) : captions(std::move(captions)) {}
 
     void CopyParams(const SlimeUIElement& element);
     void Hide();
@@ -22,9 +17,7 @@ public:
     const SlimeUIElement& Element() const { return elem; }
 
 private:
-    std::string Caption() const;
-
-    Captions captions;
+    SlimeCaptions captions;
     SlimeUIElement elem;
 };
 

@@ -30,7 +30,8 @@ std::string WriteColor(Color color) { return GameUtils::ToHexString(color).subst
 // Fields end up on screen, in the log and in events.
 void RequireSoundText(std::string_view key, std::string_view value) {
     if (value.size() > MAX_FIELD_BYTES) throw FormatException(fmt::format("Field too long: {}", key));
-    if (value.find(REPLACEMENT_CHARACTER) != std::string_view::npos) throw FormatException(fmt::format("Field is not UTF-8: {}", key));
+    if (value.find(REPLACEMENT_CHARACTER) != std::string_view::npos)
+        throw FormatException(fmt::format("Field is not UTF-8: {}", key));
 }
 
 const std::string& Field(const QueryParams& query, std::string_view key) {
@@ -64,7 +65,8 @@ Color ReadColor(const QueryParams& query, std::string_view key) {
 
 bool NeedsNewerApp(const QueryParams& query, std::string_view appVersion) {
     const DataVersion version = SlimeStorage::StrToVer(Field(query, "v"), '.');
-    if (version < OLDEST_GIFT_VERSION) throw FormatException("Invalid version: " + SlimeStorage::VerToStr(version, '.'));
+    if (version < OLDEST_GIFT_VERSION)
+        throw FormatException("Invalid version: " + SlimeStorage::VerToStr(version, '.'));
     if (version > CURRENT_DATA_VERSION) return true;
     return query.contains("imv") && ReadDecimal(Field(query, "imv")) > ReadDecimal(appVersion);
 }
@@ -73,10 +75,10 @@ bool NeedsNewerApp(const QueryParams& query, std::string_view appVersion) {
 
 std::string WriteGiftLink(std::string_view giftPage, const Gift& gift, LinkForm form) {
     using GameUtils::EscapeDataString;
-    std::string query = fmt::format("v={}&imv={}&t=gift&l={}&m=&cb={}&cr={}&d={}",
-                                    SlimeStorage::VerToStr(CURRENT_DATA_VERSION, '.'), MIN_APP_VERSION,
-                                    EscapeDataString(gift.label), WriteColor(gift.boxColor),
-                                    WriteColor(gift.ribbonColor), EscapeDataString(gift.payload));
+    std::string query =
+        fmt::format("v={}&imv={}&t=gift&l={}&m=&cb={}&cr={}&d={}", SlimeStorage::VerToStr(CURRENT_DATA_VERSION, '.'),
+                    MIN_APP_VERSION, EscapeDataString(gift.label), WriteColor(gift.boxColor),
+                    WriteColor(gift.ribbonColor), EscapeDataString(gift.payload));
     if (form == LinkForm::Embedded) query = EscapeDataString(EscapeDataString(query));
     return fmt::format("{}?{}", giftPage, query);
 }

@@ -56,10 +56,12 @@ TexturePtr ShareImage::TakePicture() {
 
 void ShareImage::Write(const Texture& picture) {
     ShareControls& controls = ShareControls::Instance();
-    controls.InitShare("share.png", "ShareCanister",
-                       "Wow! I Made this slime with the Quelmora app! Check it out here: " + Device().config.slimePageUrl);
+    controls.InitShare(
+        "share.png", "ShareCanister",
+        "Wow! I Made this slime with the Quelmora app! Check it out here: " + Device().config.slimePageUrl);
     try {
-        Device().files->Write(controls.GetShareImagePath(), EncodePng(picture.GetPixels(), Alpha::Drop, Packing::Quick));
+        Device().files->Write(controls.GetShareImagePath(),
+                              EncodePng(picture.GetPixels(), Alpha::Drop, Packing::Quick));
     } catch (const FileError& error) {
         return Log::Warning("Unable to save the share image: {}", error.what());
     }

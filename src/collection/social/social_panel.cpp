@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::string_view GIFT_SEND_USED_KEY = "GiftSendUsed";
 
-// Built-in slimes carry no label, and the player may have left one blank.
-std::string Title(const Slimer& slimer) {
-    if (!slimer.displayLabel.empty()) return slimer.displayLabel;
-    return slimer.uiElement.localizedLabel.empty() ? "My slime" : slimer.uiElement.localizedLabel;
-}
-
 }  // namespace
 
 void SocialPanel::OnCreate() {
@@ -49,7 +43,8 @@ void SocialPanel::SocialPanelShow() {
     ShowButton("DeleteButton", slimer.uiElement.IsDeleteable());
     panel->DeepChild("RecipeButton").SetActive(false);
     panel->DeepChild("NewGiftFeatureBadge").SetActive(Settings().GetInt(GIFT_SEND_USED_KEY) == 0);
-    panel->DeepChild<Text>("SlimeName").text = Title(slimer);
+    panel->DeepChild<Text>("SlimeName").text =
+        slimer.displayLabel.empty() ? captions.Of(slimer.uiElement) : slimer.displayLabel;
 
     if (!group->blocksRaycasts) panel->SetActive(false);  // cuts short its way out
     panel->SetActive(true);

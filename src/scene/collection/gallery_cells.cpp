@@ -1,11 +1,8 @@
 #include "scene/collection/gallery_cells.h"
 
-#include <nlohmann/json.hpp>
-
 #include "collection/gallery/gallery_shop.h"
 #include "collection/gallery/gallery_slime_row.h"
 #include "creation/slime_creator.h"
-#include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "quests/quest_manager.h"
 #include "scene/kit/kit.h"
@@ -35,7 +32,7 @@ void AddShopMarks(Object& cell, const Handle<GallerySlimeItem>& item) {
     Hidden(Badge(cell, "NewPanel", TopLeft(-4, -4, 96, 44), Flavors::PINK, "", "NEW"));
 }
 
-void AddCell(Object& row, int column, const GallerySlimeItem::Captions& captions) {
+void AddCell(Object& row, int column, const SlimeCaptions& captions) {
     Object& cell = Card(row, "Cell", CellPlace(column), WHITE);
     cell.Add<CanvasGroup>();
     const Handle item = cell.Add<GallerySlimeItem>(captions);
@@ -91,9 +88,7 @@ Object& QuestControl(Object& list) {
 }  // namespace
 
 Template SlimeRowTemplate() {
-    const GallerySlimeItem::Captions captions =
-        nlohmann::json::parse(Assets::Instance().LoadText("Data/slime_captions.json").value());
-    return [captions](Object& list) -> Object& {
+    return [captions = SlimeCaptions()](Object& list) -> Object& {
         Object& row = Node(list, "SlimeRow", TopBar(0, SLIME_ROW_HEIGHT));
         row.Add<CanvasGroup>();
         AddCell(row, 0, captions);

@@ -57,7 +57,8 @@ void BuildSteps(Object& parent) {
 
     Object& done = StepCard(parent, "GiftSharePanel", "All wrapped up!", 290);
     Label(done, "Message", TopBar(70, 96, 40), "A friend who opens your link gets this slime to keep.");
-    Pill(done, "GiftSendButton", StepButton(-116, 312), Flavors::SKY, "send", "Send link", [] { Creator().SendGift(); });
+    Pill(done, "GiftSendButton", StepButton(-116, 312), Flavors::SKY, "send", "Send link",
+         [] { Creator().SendGift(); });
     Pill(done, "GiftDoneButton", StepButton(164, 216), Flavors::YES, "check", "Done", [] { Creator().OnCancel(); });
 }
 

@@ -73,8 +73,8 @@ void BuildRecordControl(Object& playPanel) {
     control.Add<ResizeBySafeAreaTop>(true, true);
     FadeItems::Instance().AddFadeItem(control);
 
-    Object& button =
-        RoundButton(control, "RecButton", Fill(), Flavors::PLAIN, "camera", [] { RecordControl::Instance().OnRecord(); });
+    Object& button = RoundButton(control, "RecButton", Fill(), Flavors::PLAIN, "camera",
+                                 [] { RecordControl::Instance().OnRecord(); });
     auto& animator = button.Add<Animator>();
     animator.Triggered("Init").When("Enabled", true, "Counting");
     animator.State("Counting").Scale({{0, 1}, {0.15, 1.15}, {0.3, 1}}).Loop().When("Enabled", false, "Init");
