@@ -13,7 +13,7 @@ void ShareImageAddedToFrame(benchmark::State& state) {
     Player player;
     Log::SetConsoleLevel(LogLevel::Error);
     player.Run("set-int OnBoardComplete 1\nwait 1\nscroll-to gummy-party\ntap gummy-party\nwait 1\nframe-times");
-    const auto nextFrames = [&player] {
+    const auto nextFrames = [&] {
         player.Run(fmt::format("frames {}", FRAMES));
         std::vector<double> times(player.FrameMilliseconds().end() - FRAMES, player.FrameMilliseconds().end());
         std::ranges::sort(times);
