@@ -7,6 +7,7 @@
 #include "core/storage/slime_storage.h"
 #include "engine/render/image_codec.h"
 #include "platform/desktop/storage/disk_files.h"
+#include "play/sample_gift.h"
 #include "quests/levels/quest_data.h"
 #include "support/errands.h"
 #include "support/game_fixture.h"
@@ -25,6 +26,7 @@ void PrintTo(const Saving& saving, std::ostream* out) { *out << saving.name; }
 
 const Saving SAVINGS[] = {
     {"Creation", [] { return std::string("include steps/mix-a-slime.play\ntap CreateDoneButton"); }},
+    {"Gift", [] { return "open-link " + SampleGiftLink("gold", "newGift") + "\ninclude steps/open-gift.play"; }},
     {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }},
     {"Delete",
      [] {

@@ -3,6 +3,7 @@
 #include "collection/capsules/gacha_manager.h"
 #include "core/storage/slime_storage.h"
 #include "platform/files.h"
+#include "play/sample_gift.h"
 #include "play/screen.h"
 #include "slime/slimer.h"
 
@@ -31,7 +32,8 @@ void PlayWell(Player& player) {
     player.Run("set-int OnBoardComplete 1\nset-int Coinss 20000\nremote EnergyActive 1");
     OpenCapsules(player);
     player.Run("include steps/make-a-slime.steps\ngo-home");
-    player.Run("include steps/win-first-level.play\ngo-home");
+    player.Run("open-link " + SampleGiftLink("gold", "firstGift") + "\ninclude steps/open-gift.play\ngo-home");
+    player.Run("include steps/win-first-level.play\ngo-home\nexpect files Slimes 3");
 }
 
 std::string PlantSlime(const std::string& label, const std::string& uuid, bool isLocal) {

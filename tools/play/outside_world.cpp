@@ -2,10 +2,20 @@
 
 #include "core/storage/slime_storage.h"
 #include "platform/files.h"
+#include "play/sample_gift.h"
 
 namespace quelmora {
 
-std::string OutsideWorld::SomeLink() { return Device().config.giftPageUrl + "?d=" + std::to_string(dice.Below(99)); }
+std::string OutsideWorld::SomeLink() {
+    const std::vector<ShareRequest>& shares = device.record.shares;
+    if (!shares.empty() && dice.OneIn(5)) return dice.OneOf(shares).text;
+    if (links.empty() || dice.OneIn(2)) {
+        const std::string slimeName = std::filesystem::path(SomePackagedFile(SlimeStorage::ICON_PATH)).stem();
+        return links.emplace_back(SampleGiftLink(slimeName, "gift" + std::to_string(dice.Below(1'000'000))));
+    }
+    const std::string& link = dice.OneOf(links);
+    return dice.OneIn(2) ? link : link.substr(0, dice.Below(link.size()));
+}
 
 void OutsideWorld::TapSomeNotification() {
     if (!device.record.scheduled.empty()) device.TapNotification(dice.OneOf(device.record.scheduled).first);

@@ -12,7 +12,7 @@ class OutsideWorld {
 public:
     OutsideWorld(ScriptedDevice& device, Dice& dice) : device(device), dice(dice) {}
 
-    /// A new gift, one that has arrived before, or one that was cut short on its way.
+    /// A new gift, one that has arrived or been sent before, or one that was cut short on its way.
     std::string SomeLink();
 
     /// Does nothing while none is scheduled.
