@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/errands.h"
@@ -17,8 +18,12 @@ protected:
     MonkeyTest() : GameFixture({.seed = static_cast<std::uint64_t>(FromEnvironment("MONKEY_SEED", 1))}) {}
 
     void LetLoose() {
-        player.Run(fmt::format("monkey {}", FromEnvironment("MONKEY_STEPS", 250)));
-        PlayASlime(player);
+        // A dead end that a later restart would clear is only found by looking often.
+        constexpr int STEPS_BETWEEN_CHECKS = 250;
+        for (int left = FromEnvironment("MONKEY_STEPS", 250); left > 0; left -= STEPS_BETWEEN_CHECKS) {
+            player.Run(fmt::format("monkey {}", std::min(left, STEPS_BETWEEN_CHECKS)));
+            PlayASlime(player);
+        }
     }
 };
 
