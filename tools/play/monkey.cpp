@@ -1,8 +1,10 @@
 #include "play/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "platform/support/log.h"
 #include "play/screen.h"
 #include "play/way_home.h"
 
@@ -185,16 +187,22 @@ void Monkey::TapNotification() {
 
 Vec2 Monkey::SomeControl() {
     constexpr double PATIENT_WISH_TO_LEAVE = 0.05;
+    constexpr double INTEREST_AFTER_A_TAP = 0.1;
+    constexpr std::size_t TAPS_REMEMBERED = 8;
     const std::vector<Object*> controls = ReachableControls();
     if (controls.empty()) return Anywhere();
 
     std::vector<double> weights;
     for (const Object* control : controls) {
         const double wish = mood == Mood::Patient && LeadsBack(*control) ? PATIENT_WISH_TO_LEAVE : 1;
-        weights.push_back(wish / std::sqrt(1 + tapsByName[control->name]));
+        const double interest = std::pow(INTEREST_AFTER_A_TAP, std::ranges::count(lastTaps, control->name));
+        weights.push_back(wish * interest / std::sqrt(1 + tapsByName[control->name]));
     }
     const Object& chosen = *controls[dice.ByWeight(weights)];
+    Log::Info("The monkey aims at {}", PathOf(chosen));
     ++tapsByName[chosen.name];
+    lastTaps.push_back(chosen.name);
+    if (lastTaps.size() > TAPS_REMEMBERED) lastTaps.pop_front();
     return ScreenRect(chosen).Center();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -55,6 +56,7 @@ private:
     Mood mood = Mood::Patient;
     int stepsOfMood = 0;
     std::map<std::string, int> tapsByName;
+    std::deque<std::string> lastTaps;
 };
 
 }  // namespace quelmora
