@@ -1,0 +1,48 @@
+#include "fun/fun_area.h"
+
+#include "core/usage/analytics.h"
+#include "core/usage/app_timer.h"
+#include "core/util/interface.h"
+#include "engine/scene/game_clock.h"
+#include "engine/ui/text.h"
+#include "fun/guessing/guessing_game.h"
+#include "shell/coins/info_panel.h"
+#include "shell/screens/main_menu.h"
+#include "shell/screens/screens.h"
+#include "slime/slimer.h"
+
+namespace quelmora {
+
+void FunArea::OnCreate() { funAreaPanel = GameUtils::FindInCanvas("FunAreaPanel"); }
+
+void FunArea::OnFunShow(const std::string& source) {
+    AnalyticsEvent("FunShow", {{"source", source}});
+    FunShow();
+}
+
+void FunArea::FunShow() {
+    Screens::Instance().DisableMainUI();
+    Slimer::Instance().DisableSlimeGraphics();
+    InfoPanel::Instance().InfoPanelShow(true, true, false, true);
+    Screens::Instance().SetAppState(AppState::Fun);
+    funAreaPanel->SetActive(true);
+    SetTargetFrameRate(Screens::MENU_FRAME_RATE);
+    AppTimer::Instance().StopAll();
+}
+
+void FunArea::OnFunHide() {
+    funAreaPanel->SetActive(false);
+    Screens::Instance().RevertToPreviousState();
+}
+
+void FunArea::OnGuessClick() {
+    funAreaPanel->SetActive(false);
+    GuessingGame::Instance().Init();
+}
+
+void FunArea::BackBtnAction() {
+    funAreaPanel->SetActive(true);
+    MainMenu::Instance().Show(AppState::Fun);
+}
+
+}  // namespace quelmora

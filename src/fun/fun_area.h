@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+#include "platform/support/singleton.h"
+
+namespace quelmora {
+
+/// The screen from which the activities that borrow the slime are started.
+class FunArea : public Component, public Singleton<FunArea> {
+public:
+    /// The main menu's button. `source` names the caller for analytics.
+    void OnFunShow(const std::string& source);
+    void FunShow();
+    void OnFunHide();
+    void OnGuessClick();
+
+    /// Puts the panel and the main menu back, behind a finished picture.
+    void BackBtnAction();
+
+private:
+    void OnCreate() override;
+
+    Handle<Object> funAreaPanel;
+};
+
+}  // namespace quelmora
