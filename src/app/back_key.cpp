@@ -6,7 +6,11 @@
 #include "collection/capsules/gacha_open_panel.h"
 #include "collection/gifts/gift_receiver.h"
 #include "core/util/interface.h"
+#include "collection/pictures/fun_done_panel.h"
 #include "engine/input/input.h"
+#include "fun/guessing/guessing_game.h"
+#include "fun/painting/colorize_slime.h"
+#include "fun/photo/greenscreen.h"
 #include "platform/adverts.h"
 #include "platform/platform.h"
 #include "quests/quest_manager.h"
@@ -36,6 +40,10 @@ constexpr BackRule RULES[] = {
     {"GiftRecievePanel", LeaveGift},
     {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
     {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
+    {"GreenscreenPanel", [] { Greenscreen::Instance().OnClose(); }},
+    {"GuessPanel", [] { GuessingGame::Instance().OnGuessCancel(); }},
+    {"ColorizePanel", [] { ColorizeSlime::Instance().OnDone(); }},
+    {"FunDonePanel", [] { FunDonePanel::Instance().OnClose(); }},
     {"GachaOpenPanel", [] { GachaOpenPanel::Instance().Claim(); }},
     {"GachaBuyPanel", [] { GachaBuyPanel::Instance().Hide(); }},
     {"AlbumCardZoom", [] { AlbumCardZoom::Instance().ZoomOut(); }},

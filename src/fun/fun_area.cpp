@@ -6,6 +6,8 @@
 #include "engine/scene/game_clock.h"
 #include "engine/ui/text.h"
 #include "fun/guessing/guessing_game.h"
+#include "engine/ui/text.h"
+#include "quests/quest_manager.h"
 #include "shell/coins/info_panel.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/screens.h"
@@ -26,6 +28,7 @@ void FunArea::FunShow() {
     InfoPanel::Instance().InfoPanelShow(true, true, false, true);
     Screens::Instance().SetAppState(AppState::Fun);
     funAreaPanel->SetActive(true);
+    funAreaPanel->DeepChild<Text>("QuestLevelNumber").text = std::to_string(QuestManager::GetCurrentDisplayLevel());
     SetTargetFrameRate(Screens::MENU_FRAME_RATE);
     AppTimer::Instance().StopAll();
 }

@@ -9,6 +9,7 @@ void ConnectGame() {
     ConnectQuests();
     ConnectAlbum();
     ConnectGifts();
+    ConnectFun();
     ConnectLateShell();
 }
 

@@ -12,6 +12,7 @@ void ConnectCreation();
 void ConnectQuests();
 void ConnectAlbum();
 void ConnectGifts();
+void ConnectFun();
 void ConnectLateShell();
 
 }  // namespace quelmora

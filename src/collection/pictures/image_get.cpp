@@ -21,15 +21,6 @@ void LogPermission(Permission permission) {
     Log::Info("Permission result: {}", permission == Permission::Granted ? "Granted" : "Denied");
 }
 
-MeshPtr MakeQuad() {
-    auto quad = std::make_shared<Mesh>();
-    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (const Vec2 corner : quad->uvs) quad->vertices.emplace_back(corner - 0.5f, 0);
-    quad->triangles = {0, 1, 2, 2, 3, 0};
-    quad->RecalculateNormals();
-    return quad;
-}
-
 }  // namespace
 
 void ImageGet::OnUpdate() {

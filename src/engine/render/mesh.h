@@ -34,4 +34,7 @@ public:
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
+/// A square of one unit around the origin that faces the viewer.
+MeshPtr MakeQuad();
+
 }  // namespace quelmora

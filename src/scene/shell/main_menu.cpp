@@ -3,6 +3,7 @@
 #include "core/util/interface.h"
 #include "creation/slime_creator.h"
 #include "engine/animation/animator.h"
+#include "fun/fun_area.h"
 #include "scene/kit/kit.h"
 #include "shell/fitters/edge_fitter.h"
 #include "shell/screens/fade_items.h"
@@ -49,7 +50,7 @@ void BuildMainMenu(const Stage& stage) {
     AddPulsation(MenuButton(row, "MainCreateBtn", Flavors::YES, "plus", "Create", [] {
                      SlimeCreator::Instance().OnCreateStart();
                  }).DeepChild("Image"));
-    MenuButton(row, "MainFunBtn", Flavors::GOLD, "star", "Fun", {});
+    MenuButton(row, "MainFunBtn", Flavors::GOLD, "star", "Fun", [] { FunArea::Instance().OnFunShow("MainMenu"); });
     MenuButton(row, "MainAboutBtn", Flavors::SKY, "info", "About",
                [] { GameUtils::FindInCanvas("AboutPanel").SetActive(true); });
     menu.Add<MainMenu>();

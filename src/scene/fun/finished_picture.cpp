@@ -1,0 +1,45 @@
+#include "scene/fun/fun_area.h"
+
+#include "collection/pictures/fun_done_panel.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/aspect_fitter.h"
+#include "scene/kit/kit.h"
+#include "shell/hints/modal_panel.h"
+
+namespace quelmora {
+
+namespace {
+
+FunDonePanel& Panel() { return FunDonePanel::Instance(); }
+
+Canvas& BuildWatermark(Object& root) {
+    Object& object = root.AddChild("FunWatermarkCanvas");
+    object.layer = Layer::FunWatermark;
+    auto& canvas = object.Add<Canvas>(MainCamera(), Vec2(640, 1136));
+    Picture(object, "Mascot", BottomRight(250, 24, 96, 84), "brand/mascot");
+    Headline(object, "GameName", BottomRight(20, 24, 230, 76), "Quelmora");
+    object.SetActive(false);
+    return canvas;
+}
+
+}  // namespace
+
+void BuildFinishedPicture(const Stage& stage) {
+    Object& panel = Hidden(Backdrop(stage.dialogs, "FunDonePanel"));
+    panel.Add<ModalPanel>();
+    Ribbon(panel, "Title", Top(0, 22, 400, 92), "Your picture");
+    RoundButton(panel, "FunDoneCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close", [] { Panel().OnClose(); });
+
+    Object& frame = PopIn(Node(Node(panel, "Easel", Fill(60, 146, 60, 270)), "Frame"));
+    frame.Add<AspectFitter>();
+    Card(frame, "Mount", Fill(-12), WHITE);
+    Shape(frame, "PaintingImage", Fill(), WHITE, 22);
+
+    Object& keep = Row(panel, "Keep", BottomBar(134, Theme::BUTTON_HEIGHT));
+    Pill(keep, "SaveButton", Sized(260, Theme::BUTTON_HEIGHT), Flavors::SKY, "save", "Save", [] { Panel().OnSave(); });
+    Pill(keep, "WallpaperButton", Sized(310, Theme::BUTTON_HEIGHT), Flavors::PINK, "wallpaper", "Wallpaper", [] { Panel().OnSetWallpaper(); });
+    Pill(panel, "ShareButton", Bottom(0, 30, 586, Theme::BUTTON_HEIGHT), Flavors::YES, "share", "Share", [] { Panel().OnShare("Share"); });
+    panel.Add<FunDonePanel>(BuildWatermark(stage.root));
+}
+
+}  // namespace quelmora

@@ -1,0 +1,54 @@
+#include "scene/fun/fun_area.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "fun/painting/colorize_slime.h"
+#include "scene/kit/kit.h"
+
+namespace quelmora {
+
+namespace {
+
+constexpr float SWATCH = 80;
+
+constexpr std::pair<const char*, std::uint32_t> PAINTS[] = {
+    {"ColorBtnDefault", 0xFF4FA8}, {"ColorRed", 0xF0403C}, {"ColorOrange", 0xFF9430}, {"ColorYellow", 0xFFDE38},
+    {"ColorGreen", 0x4CD64A}, {"ColorRainbow", 0xFF4040}, {"ColorTurquoise", 0x2ED8D0}, {"ColorBlue", 0x3C78F5},
+    {"ColorPurple", 0x9A48F0}, {"ColorBrown", 0x8A5430}, {"ColorBlack", 0x28242C}, {"ColorWhite", 0xFFFFFF}};
+constexpr int PAINTS_IN_A_ROW = 6;
+
+void BuildPalette(Object& panel) {
+    Object& tray = SlideIn(Card(panel, "Palette", Bottom(0, 20, 600, 208), Theme::CREAM, 48), {0, -240});
+    Object* row = nullptr;
+    int index = 0;
+    for (const auto& [name, rgb] : PAINTS) {
+        if (index % PAINTS_IN_A_ROW == 0) row = &Row(tray, "Paints", MiddleBar(index == 0 ? 47 : -47, SWATCH), 15);
+        ++index;
+        Object& swatch = Swatch(*row, name, Sized(SWATCH, SWATCH), Color::Rgb(rgb));
+        swatch.Get<Button>().clicked.Connect([paint = Handle(swatch.Get<Image>())] { ColorizeSlime::Instance().OnChangeColor(*paint); });
+    }
+    Picture(tray.DeepChild("ColorRainbow"), "Spectrum", Fill(3), "fun/rainbow");
+    Ring(tray, "ColorSelector", Sized(SWATCH + 14, SWATCH + 14), Theme::GRAPE, 7);
+}
+
+}  // namespace
+
+void BuildPainting(const Stage& stage) {
+    const auto finish = [] { ColorizeSlime::Instance().OnDone(); };
+    Object& panel = Node(stage.screens, "ColorizePanel");
+    Object& instructions = Node(panel, "StartPanel", Top(0, 124, 560, 64));
+    instructions.Add<CanvasGroup>();
+    Headline(instructions, "Title", Fill(), "Paint with your finger!");
+    BuildPalette(panel);
+    Pill(panel, "ColorizeDoneButton", TopRight(24, 24, 210, 76), Flavors::YES, "check", "Done", finish);
+
+    Object& close = RoundButton(panel, "ColorizeCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close");
+    Object& dialog = Dialog(panel, "CancelPanel", {540, 340}, "All finished?");
+    Label(BodyOf(dialog), "Message", Fill(), "You can keep your picture before you go.");
+    DialogButton(dialog, "NoButton", Flavors::PLAIN, "brush", "Paint on", Hides(dialog));
+    DialogButton(dialog, "YesButton", Flavors::YES, "check", "Finish", finish);
+    close.Get<Button>().clicked.Connect([dialog = Handle(dialog)] { dialog->SetActive(true); });
+    stage.slime.Add<ColorizeSlime>();
+}
+
+}  // namespace quelmora
