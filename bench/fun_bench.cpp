@@ -16,9 +16,15 @@ void TimeActivity(benchmark::State& state, const char* opening, const char* meas
     for ([[maybe_unused]] auto turn : state) player.Run(measured);
     ReportFrameTimes(state, {frames.begin() + skipped, frames.end()});
 }
-BENCHMARK_CAPTURE(TimeActivity, Painting, "tap ColorizeButton\nwait 1", "stir 10")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeActivity, Guessing, "tap GuessButton\nwait 1\ntap GuessColor1", "stir 20")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeActivity, FinishedPicture, "tap ColorizeButton\nwait 1\nstir 2", "tap ColorizeDoneButton\nwait 1")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeActivity, Painting, "tap ColorizeButton\nwait 1", "stir 10")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeActivity, Guessing, "tap GuessButton\nwait 1\ntap GuessColor1", "stir 20")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeActivity, FinishedPicture, "tap ColorizeButton\nwait 1\nstir 2", "tap ColorizeDoneButton\nwait 1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "engine/scene/game_clock.h"
 #include "engine/ui/text.h"
 #include "fun/guessing/guessing_game.h"
-#include "engine/ui/text.h"
 #include "quests/quest_manager.h"
 #include "shell/coins/info_panel.h"
 #include "shell/screens/main_menu.h"

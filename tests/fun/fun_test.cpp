@@ -1,13 +1,13 @@
 #include <set>
 
+#include "core/economy/economics.h"
 #include "engine/render/image_codec.h"
 #include "fun/guessing/guess_rules.h"
 #include "fun/photo/photo_blend.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "support/game_fixture.h"
-#include "core/economy/economics.h"
 #include "play/screen.h"
+#include "support/game_fixture.h"
 
 namespace quelmora {
 namespace {
@@ -51,7 +51,8 @@ TEST(GuessRulesTest, TheWrongOptionIsAnyColourButTheRightOneAndItsNeighbours) {
     constexpr int COUNT = 8;
     for (int correct = 0; correct < COUNT; ++correct) {
         std::set<int> distances;
-        for (int draw = 0; draw < COUNT - 3; ++draw) distances.insert((WrongOption(COUNT, correct, draw) - correct + COUNT) % COUNT);
+        for (int draw = 0; draw < COUNT - 3; ++draw)
+            distances.insert((WrongOption(COUNT, correct, draw) - correct + COUNT) % COUNT);
         EXPECT_EQ(distances, std::set({2, 3, 4, 5, 6})) << correct;
     }
 }

@@ -37,9 +37,10 @@ void BuildColorStep(Object& parent, const std::string& part, std::string title,
     constexpr float SIZE = 80;
     Object& card = StepCard(parent, part + "ColorPanel", std::move(title), 372);
     for (int i = 0; const auto& [name, rgb] : COLORS) {
-        const auto column = static_cast<float>(i % COLUMNS - COLUMNS / 2);
-        const auto row = static_cast<float>(i / COLUMNS);
-        Object& swatch = Swatch(card, part + name, Top(column * 106, 74 + row * 92, SIZE, SIZE), Color::Rgb(rgb));
+        const int column = i % COLUMNS - COLUMNS / 2;
+        const int row = i / COLUMNS;
+        const auto place = Top(static_cast<float>(column * 106), static_cast<float>(74 + row * 92), SIZE, SIZE);
+        Object& swatch = Swatch(card, part + name, place, Color::Rgb(rgb));
         swatch.Get<Button>().clicked.Connect([&swatch, onColor] { (Creator().*onColor)(swatch.Get<Image>()); });
         ++i;
     }

@@ -37,8 +37,10 @@ void BuildFinishedPicture(const Stage& stage) {
 
     Object& keep = Row(panel, "Keep", BottomBar(134, Theme::BUTTON_HEIGHT));
     Pill(keep, "SaveButton", Sized(260, Theme::BUTTON_HEIGHT), Flavors::SKY, "save", "Save", [] { Panel().OnSave(); });
-    Pill(keep, "WallpaperButton", Sized(310, Theme::BUTTON_HEIGHT), Flavors::PINK, "wallpaper", "Wallpaper", [] { Panel().OnSetWallpaper(); });
-    Pill(panel, "ShareButton", Bottom(0, 30, 586, Theme::BUTTON_HEIGHT), Flavors::YES, "share", "Share", [] { Panel().OnShare("Share"); });
+    Pill(keep, "WallpaperButton", Sized(310, Theme::BUTTON_HEIGHT), Flavors::PINK, "wallpaper", "Wallpaper",
+         [] { Panel().OnSetWallpaper(); });
+    Pill(panel, "ShareButton", Bottom(0, 30, 586, Theme::BUTTON_HEIGHT), Flavors::YES, "share", "Share",
+         [] { Panel().OnShare("Share"); });
     panel.Add<FunDonePanel>(BuildWatermark(stage.root));
 }
 

@@ -19,7 +19,8 @@ Object& Ground(Object& card, const Placement& placement, const Flavor& flavor) {
 }
 
 void AddQuestCard(Object& cards) {
-    Object& card = Clickable(Card(cards, "QuestButton", Top(0, 0, 592, 230), WHITE), [] { QuestManager::Instance().OnPlayFromFunArea(); });
+    Object& card = Clickable(Card(cards, "QuestButton", Top(0, 0, 592, 230), WHITE),
+                             [] { QuestManager::Instance().OnPlayFromFunArea(); });
     Object& ground = Ground(card, Fill(10), Flavors::GOLD);
     Bob(Picture(ground, "Art", Left(14, 0, 220, 180), "gallery/quest_map"), 5);
     Label(ground, "Name", TopRight(16, 16, 320, 100), "Tolli's Slime Quest", Theme::HEADING_TEXT);
@@ -28,12 +29,13 @@ void AddQuestCard(Object& cards) {
     Label(level, "QuestLevelNumber", Right(22, 0, 64, 50), "1", Theme::HEADING_TEXT, Theme::BERRY);
 }
 
-void AddActivityCard(Object& cards, int index, std::string name, const Flavor& flavor, std::string_view art, std::string caption,
-                     ClickHandler onClick) {
+void AddActivityCard(Object& cards, int index, std::string name, const Flavor& flavor, std::string_view art,
+                     std::string caption, ClickHandler onClick) {
     const int row = index / 2;
     const Placement place = Top(index % 2 == 0 ? -152 : 152, 246 + 276 * static_cast<float>(row), 288, 260);
     Object& card = Clickable(Card(cards, std::move(name), place, WHITE), std::move(onClick));
-    Bob(Picture(Ground(card, Fill(10, 10, 10, 62), flavor), "Art", Fill(8), art), 5, 1.6f + 0.2f * static_cast<float>(index));
+    Bob(Picture(Ground(card, Fill(10, 10, 10, 62), flavor), "Art", Fill(8), art), 5,
+        1.6f + 0.2f * static_cast<float>(index));
     Label(card, "Name", BottomBar(6, 54, 14), std::move(caption));
 }
 
@@ -45,10 +47,14 @@ void BuildFunArea(const Stage& stage) {
     Ribbon(page, "Title", Top(0, 0, 420, 92), "Fun Area");
     Object& cards = Node(page, "Cards", Fill(0, 100, 0, 0));
     AddQuestCard(cards);
-    AddActivityCard(cards, 0, "GuessButton", Flavors::SKY, "fun/guess", "Guess the color", [] { FunArea::Instance().OnGuessClick(); });
-    AddActivityCard(cards, 1, "ColorizeButton", Flavors::YES, "fun/paint", "Finger painting", [] { ColorizeSlime::Instance().Init(); });
-    AddActivityCard(cards, 2, "MonsterButton", Flavors::PINK, "fun/monster", "Slime monster", [] { MonsterSlime::Instance().Init(); });
-    AddActivityCard(cards, 3, "GreenscreenButton", Flavors::NO, "fun/photo", "Photo slime", [] { Greenscreen::Instance().Init(); });
+    AddActivityCard(cards, 0, "GuessButton", Flavors::SKY, "fun/guess", "Guess the color",
+                    [] { FunArea::Instance().OnGuessClick(); });
+    AddActivityCard(cards, 1, "ColorizeButton", Flavors::YES, "fun/paint", "Finger painting",
+                    [] { ColorizeSlime::Instance().Init(); });
+    AddActivityCard(cards, 2, "MonsterButton", Flavors::PINK, "fun/monster", "Slime monster",
+                    [] { MonsterSlime::Instance().Init(); });
+    AddActivityCard(cards, 3, "GreenscreenButton", Flavors::NO, "fun/photo", "Photo slime",
+                    [] { Greenscreen::Instance().Init(); });
     stage.managers.Add<FunArea>();
     Housekeeping::Instance().Add(panel, Housekeeping::Rule::Shows, stage.infoBar.DeepChild("InfoPanel"));
 

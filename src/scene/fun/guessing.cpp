@@ -10,8 +10,8 @@ namespace {
 
 // In the order of their hues, so that the two on offer are never neighbours.
 constexpr std::pair<const char*, std::uint32_t> PALETTE[] = {
-    {"Red", 0xF0403C}, {"Orange", 0xFF9430}, {"Yellow", 0xFFDE38}, {"Green", 0x4CD64A},
-    {"Turquoise", 0x2ED8D0}, {"Blue", 0x3C78F5}, {"Purple", 0x9A48F0}, {"Pink", 0xFF58BE}};
+    {"Red", 0xF0403C},       {"Orange", 0xFF9430}, {"Yellow", 0xFFDE38}, {"Green", 0x4CD64A},
+    {"Turquoise", 0x2ED8D0}, {"Blue", 0x3C78F5},   {"Purple", 0x9A48F0}, {"Pink", 0xFF58BE}};
 
 GuessingGame& Game() { return GuessingGame::Instance(); }
 
@@ -30,7 +30,8 @@ void BuildStirPage(Object& panel) {
     Object& page = FadeIn(Node(panel, "StirSlimePanel", Bottom(0, 70, 600, 160)));
     Headline(page, "Title", TopBar(0, 72), "Stir to find out!");
     ProgressBar(page, "ProgressSlider", BottomRight(30, 14, 440, 48), Theme::PINK);
-    Picture(Shape(page, "Pick", BottomLeft(20, -6, 88, 88), WHITE, FULLY_ROUND), "GuessedColor", Fill(10), "elements/drop");
+    Picture(Shape(page, "Pick", BottomLeft(20, -6, 88, 88), WHITE, FULLY_ROUND), "GuessedColor", Fill(10),
+            "elements/drop");
 }
 
 void BuildVerdict(Object& panel, std::string name, std::string title, std::string_view art, std::string message) {
@@ -38,7 +39,8 @@ void BuildVerdict(Object& panel, std::string name, std::string title, std::strin
     Object& line = Row(tray, "Line", TopBar(84, 84));
     Pulse(Picture(line, "Art", Sized(84, 84), art));
     Label(line, "Message", Sized(340, 80), std::move(message));
-    Pill(tray, "GuessDoneButton", Bottom(0, 26, 300, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Done", [] { Game().OnGuessDone(); });
+    Pill(tray, "GuessDoneButton", Bottom(0, 26, 300, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Done",
+         [] { Game().OnGuessDone(); });
 }
 
 void BuildCancel(Object& panel) {

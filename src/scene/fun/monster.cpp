@@ -27,8 +27,16 @@ Object& Eye(Object& parent) {
     Object& eye = parent.AddChild("MonsterEye");
     Decal(eye, "Ball", "fun/monster_eye", Vec2(1.7f), {});
     Decal(eye, "Pupil", "fun/monster_pupil", Vec2(0.8f), {}, 1);
-    eye.Add<Animator>().State("Look").On("Pupil")
-        .Move({{0, {-0.2f, 0.1f}}, {1.2f, {-0.2f, 0.1f}}, {1.5f, {0.15f, 0.2f}}, {2.6f, {0.15f, 0.2f}}, {2.9f, {0, -0.2f}}, {3.7f, {0, -0.2f}}, {4, {-0.2f, 0.1f}}})
+    eye.Add<Animator>()
+        .State("Look")
+        .On("Pupil")
+        .Move({{0, {-0.2f, 0.1f}},
+               {1.2f, {-0.2f, 0.1f}},
+               {1.5f, {0.15f, 0.2f}},
+               {2.6f, {0.15f, 0.2f}},
+               {2.9f, {0, -0.2f}},
+               {3.7f, {0, -0.2f}},
+               {4, {-0.2f, 0.1f}}})
         .Loop();
     return eye;
 }
@@ -38,13 +46,14 @@ Object& Mouth(Object& parent) {
     Decal(mouth, "Lips", "fun/monster_mouth", {2.6f, 1.1f}, {0, -0.75f});
     auto& animator = mouth.Add<Animator>();
     animator.State("Closed");
-    animator.Triggered("Open").On("Lips")
+    animator.Triggered("Open")
+        .On("Lips")
         .Stretch({{0, {1, 1}}, {0.2f, {0.85f, 1.9f}, Ease::BackOut}, {0.7f, {0.9f, 1.7f}}, {1, {1, 1}}})
         .Then("Closed");
     return mouth;
 }
 
-Handle<AudioSource> Voice(Object& slime, const std::string& clip) {
+Handle<AudioSource> VoiceSource(Object& slime, const std::string& clip) {
     return slime.AddChild(clip).Add<AudioSource>(Assets::Instance().LoadClip("Audio/" + clip));
 }
 
@@ -53,8 +62,12 @@ Handle<AudioSource> Voice(Object& slime, const std::string& clip) {
 void BuildMonster(const Stage& stage) {
     Object& panel = Node(stage.screens, "MonsterPanel");
     Headline(panel, "Title", Top(0, 124, 560, 64), "Poke it! Stretch it!");
-    RoundButton(panel, "MonsterCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close", [] { MonsterSlime::Instance().OnClose(); });
-    stage.slime.Add<MonsterSlime>(Eye, Mouth, MonsterSlime::Voice{Voice(stage.slime, "monster_stretch"), Voice(stage.slime, "monster_yawn"), Voice(stage.slime, "monster_ouch")});
+    RoundButton(panel, "MonsterCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close",
+                [] { MonsterSlime::Instance().OnClose(); });
+    stage.slime.Add<MonsterSlime>(
+        Eye, Mouth,
+        MonsterSlime::Voice{VoiceSource(stage.slime, "monster_stretch"), VoiceSource(stage.slime, "monster_yawn"),
+                            VoiceSource(stage.slime, "monster_ouch")});
 }
 
 }  // namespace quelmora

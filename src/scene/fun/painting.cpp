@@ -12,9 +12,9 @@ namespace {
 constexpr float SWATCH = 80;
 
 constexpr std::pair<const char*, std::uint32_t> PAINTS[] = {
-    {"ColorBtnDefault", 0xFF4FA8}, {"ColorRed", 0xF0403C}, {"ColorOrange", 0xFF9430}, {"ColorYellow", 0xFFDE38},
-    {"ColorGreen", 0x4CD64A}, {"ColorRainbow", 0xFF4040}, {"ColorTurquoise", 0x2ED8D0}, {"ColorBlue", 0x3C78F5},
-    {"ColorPurple", 0x9A48F0}, {"ColorBrown", 0x8A5430}, {"ColorBlack", 0x28242C}, {"ColorWhite", 0xFFFFFF}};
+    {"ColorBtnDefault", 0xFF4FA8}, {"ColorRed", 0xF0403C},     {"ColorOrange", 0xFF9430},    {"ColorYellow", 0xFFDE38},
+    {"ColorGreen", 0x4CD64A},      {"ColorRainbow", 0xFF4040}, {"ColorTurquoise", 0x2ED8D0}, {"ColorBlue", 0x3C78F5},
+    {"ColorPurple", 0x9A48F0},     {"ColorBrown", 0x8A5430},   {"ColorBlack", 0x28242C},     {"ColorWhite", 0xFFFFFF}};
 constexpr int PAINTS_IN_A_ROW = 6;
 
 void BuildPalette(Object& panel) {
@@ -25,7 +25,8 @@ void BuildPalette(Object& panel) {
         if (index % PAINTS_IN_A_ROW == 0) row = &Row(tray, "Paints", MiddleBar(index == 0 ? 47 : -47, SWATCH), 15);
         ++index;
         Object& swatch = Swatch(*row, name, Sized(SWATCH, SWATCH), Color::Rgb(rgb));
-        swatch.Get<Button>().clicked.Connect([paint = Handle(swatch.Get<Image>())] { ColorizeSlime::Instance().OnChangeColor(*paint); });
+        swatch.Get<Button>().clicked.Connect(
+            [paint = Handle(swatch.Get<Image>())] { ColorizeSlime::Instance().OnChangeColor(*paint); });
     }
     Picture(tray.DeepChild("ColorRainbow"), "Spectrum", Fill(3), "fun/rainbow");
     Ring(tray, "ColorSelector", Sized(SWATCH + 14, SWATCH + 14), Theme::GRAPE, 7);

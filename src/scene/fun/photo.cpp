@@ -16,10 +16,12 @@ void BuildPhoto(const Stage& stage) {
     Pill(controls, "AnotherPhotoButton", Sized(280, Theme::BUTTON_HEIGHT), Flavors::PLAIN, "photo", "Another", pick);
     Pill(controls, "GreenscreenDoneButton", Sized(280, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Done", close);
 
-    RoundButton(Backdrop(panel, "WorkingPanel", Theme::BLUSH), "WorkingCloseBtn", TopLeft(24, 24, 76, 76), Flavors::NO, "close", close);
+    RoundButton(Backdrop(panel, "WorkingPanel", Theme::BLUSH), "WorkingCloseBtn", TopLeft(24, 24, 76, 76), Flavors::NO,
+                "close", close);
     Object& instructions = Dialog(panel, "InstructionsPanel", {540, 580}, "Photo slime");
     Bob(Picture(BodyOf(instructions), "Art", Top(0, 10, 280, 230), "fun/photo"), 6);
-    Label(BodyOf(instructions), "Message", Fill(0, 250, 0, 0), "Pick a photo, melt it into a slime and give it a squish!");
+    Label(BodyOf(instructions), "Message", Fill(0, 250, 0, 0),
+          "Pick a photo, melt it into a slime and give it a squish!");
     DialogButton(instructions, "SelectPhotoButton", Flavors::YES, "photo", "Choose a photo", pick);
     DialogClose(instructions, "GreenscreenCloseButton", close);
     stage.slime.Add<Greenscreen>();
