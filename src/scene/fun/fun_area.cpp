@@ -6,6 +6,7 @@
 #include "fun/photo/greenscreen.h"
 #include "quests/quest_manager.h"
 #include "scene/kit/kit.h"
+#include "shell/hints/finger_panel.h"
 #include "shell/screens/housekeeping.h"
 
 namespace quelmora {
@@ -57,6 +58,7 @@ void BuildFunArea(const Stage& stage) {
                     [] { Greenscreen::Instance().Init(); });
     stage.managers.Add<FunArea>();
     Housekeeping::Instance().Add(panel, Housekeeping::Rule::Shows, stage.infoBar.DeepChild("InfoPanel"));
+    Housekeeping::Instance().Add(panel, Housekeeping::Rule::Hides, FingerPanel::Instance().GetObject());
 
     BuildGuessing(stage);
     BuildPainting(stage);

@@ -4,6 +4,8 @@
 #include "engine/ui/controls/button.h"
 #include "fun/painting/colorize_slime.h"
 #include "scene/kit/kit.h"
+#include "shell/hints/finger_panel.h"
+#include "shell/screens/housekeeping.h"
 
 namespace quelmora {
 
@@ -45,6 +47,7 @@ void BuildPainting(const Stage& stage) {
 
     Object& close = RoundButton(panel, "ColorizeCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close");
     Object& dialog = Dialog(panel, "CancelPanel", {540, 340}, "All finished?");
+    Housekeeping::Instance().Add(dialog, Housekeeping::Rule::Hides, FingerPanel::Instance().GetObject());
     Label(BodyOf(dialog), "Message", Fill(), "You can keep your picture before you go.");
     DialogButton(dialog, "NoButton", Flavors::PLAIN, "brush", "Paint on", Hides(dialog));
     DialogButton(dialog, "YesButton", Flavors::YES, "check", "Finish", finish);
