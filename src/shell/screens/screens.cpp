@@ -41,6 +41,7 @@ void Screens::InitPlayMode() {
     selectionDismissed.Emit();
     ModalDialogs::Instance().CloseAllDialogs();
     sharePanel->SetActive(false);
+    funAreaPanel->SetActive(false);  // an activity that a slime change has ended may have returned there
     InfoPanel::Instance().InfoPanelShow(true, true, false, false);
 
     slimer.GetObject().localPosition = Vec3(0);
