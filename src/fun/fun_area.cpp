@@ -1,7 +1,9 @@
 #include "fun/fun_area.h"
 
+#include "collection/social/social_panel.h"
 #include "core/usage/analytics.h"
 #include "core/usage/app_timer.h"
+#include "core/util/developer_keys.h"
 #include "core/util/interface.h"
 #include "engine/scene/game_clock.h"
 #include "engine/ui/text.h"
@@ -17,6 +19,7 @@ namespace quelmora {
 void FunArea::OnCreate() { funAreaPanel = GameUtils::FindInCanvas("FunAreaPanel"); }
 
 void FunArea::OnFunShow(const std::string& source) {
+    if (GameUtils::IsEditorLeftControl()) return SocialPanel::OnCreateGift();
     AnalyticsEvent("FunShow", {{"source", source}});
     FunShow();
 }

@@ -1,8 +1,12 @@
 #include <set>
 
 #include "core/economy/economics.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/image_codec.h"
+#include "engine/scene/scene.h"
 #include "fun/guessing/guess_rules.h"
+#include "fun/painting/paint_brush.h"
 #include "fun/photo/photo_blend.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -45,6 +49,73 @@ TEST_F(FunTest, OnlyTheSavedAndSharedCopiesCarryTheWatermark) {
     EXPECT_TRUE(isMarked(record.photos.at(0).picture));
     EXPECT_TRUE(isMarked(Device().files->Read(record.shares.at(0).file)));
     EXPECT_FALSE(isMarked(record.wallpapers.at(0)));
+}
+
+TEST_F(FunTest, TheMonsterAnswersPokesAndStretchesAndYawnsOnlyWhenLeftAlone) {
+    const auto isHeard = [](const char* sound) { return SceneObject(sound).Get<AudioSource>().IsPlaying(); };
+    player.Run("wait 2\ntap MainFunBtn\ntap MonsterButton\nwait 1\ndown 1 0.5 0.4\nframes 2\nup 1\nframes 2");
+    EXPECT_TRUE(isHeard("monster_ouch"));
+    EXPECT_FALSE(isHeard("monster_stretch"));
+    EXPECT_EQ(SceneObject("MonsterMouth").Get<Animator>().StateName(), "Open");
+
+    player.Run("down 1 0.5 0.4\nwait 5.2");
+    EXPECT_FALSE(isHeard("monster_yawn"));
+    player.Run("move 1 0.8 0.4\nframes 2\nup 1");
+    EXPECT_TRUE(isHeard("monster_stretch"));
+    player.Run("wait 5.2");
+    EXPECT_TRUE(isHeard("monster_yawn"));
+}
+
+TEST_F(FunTest, AnEnormousOrDamagedPhotoIsRefusedAndASliverIsTaken) {
+    player.Run("wait 2\ntap MainFunBtn\ntap GreenscreenButton\nwait 1");
+    const auto pick = [this](const Bytes& file) {
+        const std::string path = Device().files->PersistentFolder() + "picked.png";
+        Device().files->Write(path, file);
+        player.GetDevice().answers.pickedPath = path;
+        player.Run("tap SelectPhotoButton\nwait 1");
+    };
+    const Bytes sliver = EncodePng(Pixels(1, 4000));
+    for (const Bytes& file : {EncodePng(Pixels(20000, 1)), Bytes(sliver.begin(), sliver.begin() + 50), Bytes()}) {
+        pick(file);
+        player.Run("expect shown InstructionsPanel\nexpect no-event GreenscreenLoad");
+    }
+    pick(sliver);
+    player.Run("expect event GreenscreenLoad");
+}
+
+TEST(PaintBrushTest, AStrokeStartsSmallAndFaintAndSwells) {
+    constexpr Color32 PAPER{255, 255, 255, 255};
+    const TextureTint shading(Pixels(128, 128, {128, 128, 128, 255}));
+    PaintBrush brush;
+    brush.Dip(BLACK, false);
+    const auto dab = [&] {
+        Pixels picture(64, 64, PAPER);
+        brush.Dab(picture, shading, {0, 0});
+        return picture;
+    };
+
+    brush.BeginStroke();
+    const Pixels first = dab();
+    EXPECT_NEAR(first.At(0, 0).r, 255 * 0.85, 1);
+    EXPECT_EQ(first.At(11, 0), PAPER);
+
+    for (int frame = 0; frame < 200; ++frame) brush.Swell();
+    const Pixels full = dab();
+    EXPECT_NEAR(full.At(0, 0).r, 255 * 0.5, 1);
+    EXPECT_NE(full.At(21, 0), PAPER);
+    EXPECT_EQ(full.At(23, 0), PAPER);
+}
+
+TEST(GuessRulesTest, StirringFirstDoesNothingThenWipesAndAtLastReveals) {
+    constexpr Color32 MYSTERY{40, 30, 60, 255};
+    constexpr Color32 HIDDEN{240, 80, 80, 255};
+    constexpr std::pair<float, Color32> STAGES[] = {{5, MYSTERY}, {13, ToColor32(WHITE)}, {15, HIDDEN}};
+    for (const auto& [seconds, expected] : STAGES) {
+        Pixels picture(32, 32, MYSTERY);
+        Reveal::Dab(picture, Pixels(32, 32, HIDDEN), {0, 0}, seconds, Reveal::Brush::Finger);
+        EXPECT_EQ(picture.At(0, 0), expected) << seconds;
+        EXPECT_EQ(picture.At(26, 0), MYSTERY) << seconds;
+    }
 }
 
 TEST(GuessRulesTest, TheWrongOptionIsAnyColourButTheRightOneAndItsNeighbours) {

@@ -16,7 +16,7 @@ constexpr float SWATCH = 80;
 constexpr std::pair<const char*, std::uint32_t> PAINTS[] = {
     {"ColorBtnDefault", 0xFF4FA8}, {"ColorRed", 0xF0403C},     {"ColorOrange", 0xFF9430},    {"ColorYellow", 0xFFDE38},
     {"ColorGreen", 0x4CD64A},      {"ColorRainbow", 0xFF4040}, {"ColorTurquoise", 0x2ED8D0}, {"ColorBlue", 0x3C78F5},
-    {"ColorPurple", 0x9A48F0},     {"ColorBrown", 0x8A5430},   {"ColorBlack", 0x28242C},     {"ColorWhite", 0xFFFFFF}};
+    {"ColorPurple", 0x9A48F0},     {"ColorBrown", 0x55331E},   {"ColorBlack", 0x1E1A22},     {"ColorWhite", 0xFFFFFF}};
 constexpr int PAINTS_IN_A_ROW = 6;
 
 void BuildPalette(Object& panel) {
