@@ -1,6 +1,7 @@
 #include "collection/capsules/prize_draw.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace quelmora {
 
@@ -25,7 +26,7 @@ CreateElement* DrawFavoured(const CapsuleHistory& history, const PrizePool& pool
         CreateElement* base = pool.unlock({proto});
         return base ? base : pool.unlock({child});
     }
-    const bool isOverdue = history.number >= history.lastProtoDecoIndex + LONGEST_DROUGHT;
+    const bool isOverdue = std::int64_t{history.number} - history.lastProtoDecoIndex >= LONGEST_DROUGHT;
     return isOverdue || history.isFirstBought ? pool.unlock({proto, child}) : nullptr;
 }
 
