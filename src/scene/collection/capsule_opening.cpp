@@ -1,8 +1,7 @@
 #include "scene/collection/capsule_opening.h"
 
 #include "collection/capsules/gacha_open_panel.h"
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
+#include "scene/kit/particles.h"
 #include "scene/widgets/cards.h"
 #include "shell/hints/modal_panel.h"
 #include "shell/sound/audio_manager.h"
@@ -23,13 +22,10 @@ constexpr Vec2 CARD_PLACE{150, 190};
 constexpr float CARD_SCALE = 1.4f;
 
 Handle<ParticleEffect> AddBurst(Object& parent, std::string name, std::string_view art, int count) {
-    Object& emitter = Node(parent, std::move(name), Sized(0, 0));
-    auto& effect = emitter.Add<ParticleEffect>();
-    effect.texture = Art(art);
+    ParticleEffect& effect = Particles(parent, std::move(name), art);
     effect.burst.count = count;
     effect.tilt = {0, 360};
     effect.spin = {-300, 300};
-    emitter.Add<UiParticles>();
     return effect;
 }
 

@@ -1,7 +1,6 @@
 #include "scene/collection/gift_box.h"
 
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
+#include "scene/kit/particles.h"
 #include "scene/widgets/jars.h"
 
 namespace quelmora {
@@ -27,11 +26,9 @@ Object& PackJar(Object& box) { return JarHolder(box.DeepChild("BoxContents"), "C
 
 Object& GiftHalo(Object& parent, const Placement& placement) {
     Object& halo = Glow(parent, "Halo", placement, Color::Rgb(0xFFFFFF, 0.7f));
-    Object& emitter = Node(halo, "Sparkles", Sized(0, 0));
-    auto& sparkles = emitter.Add<ParticleEffect>();
+    ParticleEffect& sparkles = Particles(halo, "Sparkles", "particles/sparkle");
     sparkles.playOnShow = sparkles.loop = true;
     sparkles.rate = 7;
-    sparkles.texture = Art("particles/sparkle");
     sparkles.palette = {Theme::GOLD, Theme::PINK, Theme::SKY};
     sparkles.startLifetime = 1.6f;
     sparkles.area = halo.Get<UiRect>().Size();
@@ -39,7 +36,6 @@ Object& GiftHalo(Object& parent, const Placement& placement) {
     sparkles.speed = {15, 50};
     sparkles.size = {26, 56};
     sparkles.endScale = 0.2f;
-    emitter.Add<UiParticles>();
     return halo;
 }
 

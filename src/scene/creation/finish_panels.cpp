@@ -1,9 +1,8 @@
 #include "creation/slime_creator.h"
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
 #include "engine/ui/controls/text_input.h"
 #include "scene/creation/creation_scene.h"
 #include "scene/kit/kit.h"
+#include "scene/kit/particles.h"
 #include "scene/widgets/jars.h"
 #include "widgets/jars/canister_holder.h"
 
@@ -40,9 +39,7 @@ void BuildLabelPanel(Object& createPanel) {
 }
 
 void AddConfetti(Object& panel) {
-    Object& emitter = Node(panel, "Confetti", Top(0, 0, 0, 0));
-    auto& confetti = emitter.Add<ParticleEffect>();
-    confetti.texture = Art("particles/confetti");
+    ParticleEffect& confetti = Particles(panel, "Confetti", "particles/confetti", Top(0, 0, 0, 0));
     confetti.palette = {Theme::MINT, Theme::GOLD, Theme::SKY, Theme::CORAL, Theme::GRAPE};
     confetti.playOnShow = confetti.loop = true;
     confetti.rate = 9;
@@ -53,7 +50,6 @@ void AddConfetti(Object& panel) {
     confetti.size = {22, 38};
     confetti.tilt = {0, 360};
     confetti.spin = {-200, 200};
-    emitter.Add<UiParticles>();
 }
 
 void BuildDonePanel(Object& createPanel) {

@@ -1,10 +1,9 @@
 #include "scene/quests/quest_scene.h"
 
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
 #include "engine/ui/canvas_group.h"
 #include "quests/panels/quest_panels.h"
 #include "quests/quest_manager.h"
+#include "scene/kit/particles.h"
 #include "scene/quests/tolli.h"
 #include "scene/widgets/element_buttons.h"
 #include "scene/widgets/jars.h"
@@ -17,9 +16,7 @@ namespace {
 QuestManager& Quest() { return QuestManager::Instance(); }
 
 ParticleEffect& AddBurst(Object& parent, std::string_view art, int count) {
-    Object& emitter = Node(parent, "Burst", Sized(0, 0));
-    auto& effect = emitter.Add<ParticleEffect>();
-    effect.texture = Art(art);
+    ParticleEffect& effect = Particles(parent, "Burst", art);
     effect.palette = {Theme::GOLD, Theme::PINK, Theme::MINT, Theme::SKY};
     effect.burst.count = count;
     effect.startLifetime = 0.7f;
@@ -28,7 +25,6 @@ ParticleEffect& AddBurst(Object& parent, std::string_view art, int count) {
     effect.size = {20, 34};
     effect.tilt = {0, 360};
     effect.spin = {-240, 240};
-    emitter.Add<UiParticles>();
     return effect;
 }
 

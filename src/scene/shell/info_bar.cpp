@@ -1,9 +1,8 @@
 #include "scene/shell/shell_scene.h"
 
 #include "core/util/interface.h"
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
 #include "scene/kit/kit.h"
+#include "scene/kit/particles.h"
 #include "shell/coins/credit_text_view.h"
 #include "shell/coins/info_panel.h"
 #include "shell/fitters/edge_fitter.h"
@@ -44,9 +43,7 @@ void AddNumber(Object& counter, std::string name, CreditTextView::Shows shows) {
 Placement SymbolPlace() { return Left(-SYMBOL_OVERHANG, 0, SYMBOL_SIZE, SYMBOL_SIZE); }
 
 void AddLandingBurst(Object& target) {
-    Object& emitter = Node(target, "CoinsEffect");
-    auto& effect = emitter.Add<ParticleEffect>();
-    effect.texture = Art("particles/sparkle");
+    ParticleEffect& effect = Particles(target, "CoinsEffect", "particles/sparkle", Fill());
     effect.palette = {WHITE, Theme::GOLD, Flavors::GOLD.top};
     effect.burst.count = 3;
     effect.startLifetime = 0.55f;
@@ -55,7 +52,6 @@ void AddLandingBurst(Object& target) {
     effect.size = {24, 44};
     effect.spin = {-200, 200};
     effect.endScale = 0.4f;
-    emitter.Add<UiParticles>();
 }
 
 void AddCoins(Object& bar) {

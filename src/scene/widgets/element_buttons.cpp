@@ -1,8 +1,7 @@
 #include "scene/widgets/element_buttons.h"
 
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
 #include "engine/ui/canvas_group.h"
+#include "scene/kit/particles.h"
 #include "widgets/elements/quest_horizontal_list.h"
 #include "widgets/elements/recipe_panel.h"
 
@@ -48,16 +47,13 @@ void AddFace(Object& button, ElemType kind) {
 void AddSparkles(Object& button) {
     Object& effect = Hidden(Node(button, "PurchaseDoneFX"));
     Pulse(Ring(effect, "Halo", Fill(-5), Theme::GOLD, 7, RADIUS + 5), 1.04f);
-    Object& emitter = Node(effect, "Sparkles", Sized(0, 0));
-    auto& sparkles = emitter.Add<ParticleEffect>();
-    sparkles.texture = Art("particles/sparkle");
+    ParticleEffect& sparkles = Particles(effect, "Sparkles", "particles/sparkle");
     sparkles.playOnShow = sparkles.loop = true;
     sparkles.rate = 8;
     sparkles.startColor = Theme::GOLD;
     sparkles.area = ELEMENT_BUTTON_SIZE;
     sparkles.size = {22, 40};
     sparkles.endScale = 0;
-    emitter.Add<UiParticles>();
 }
 
 void AddLocks(Object& button) {

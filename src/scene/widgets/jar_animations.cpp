@@ -1,8 +1,7 @@
 #include "scene/widgets/jar_animations.h"
 
-#include "engine/particles/particle_effect.h"
-#include "engine/particles/particle_painters.h"
 #include "scene/kit/kit.h"
+#include "scene/kit/particles.h"
 #include "shell/sound/audio_manager.h"
 
 namespace quelmora {
@@ -13,9 +12,7 @@ void PlayDrop() { PlaySound("JarDrop"); }
 void PlayPop() { PlaySound("JarPop"); }
 
 void Scatter(Object& parent, std::string_view art, int count, Spread size) {
-    Object& emitter = Node(parent, "Emitter", Sized(0, 0));
-    auto& effect = emitter.Add<ParticleEffect>();
-    effect.texture = Art(art);
+    ParticleEffect& effect = Particles(parent, "Emitter", art);
     effect.palette = {Theme::GOLD, Theme::PINK, Theme::MINT, Theme::SKY, WHITE};
     effect.burst.count = count;
     effect.startLifetime = 1.4f;
@@ -28,7 +25,6 @@ void Scatter(Object& parent, std::string_view art, int count, Spread size) {
     effect.tilt = {0, 360};
     effect.spin = {-320, 320};
     effect.endScale = 0.6f;
-    emitter.Add<UiParticles>();
 }
 
 /// Squashes at `time` and wobbles back.
