@@ -2,6 +2,8 @@
 #include "collection/gallery/slime_gallery.h"
 #include "core/economy/economics.h"
 #include "core/storage/slime_storage.h"
+#include "core/util/interface.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/coins/info_panel.h"
@@ -86,6 +88,41 @@ TEST_F(GalleryTest, ASlimeForSaleNeedsMoreCoinsThanItsPrice) {
     player.Run(fmt::format("set-int Coinss {}", gold.Cost() + 1));
     GalleryShop::CheckPrice(gold);
     player.Run("wait 1\ntap WantBuyPanel/YesButton\nexpect setting Coinss 1");
+    EXPECT_TRUE(gold.IsNew());
+}
+
+TEST_F(GalleryTest, TheTabHighlightFollowsThePagesAndSlidesOntoATab) {
+    auto& bar = GameUtils::FindInCanvas("GalleryBar").Get<GalleryBar>();
+    auto& highlight = bar.GetObject().DeepChild<UiRect>("Highlight");
+    const float travel = bar.GetObject().Get<UiRect>().Size().x - highlight.Size().x;
+    const struct { float scrolled, x; } cases[] = {{0, 0}, {0.5f, travel / 2}, {1, travel}, {1.2f, travel}, {-0.1f, 0}};
+    for (const auto& each : cases) {
+        SlimeGallery::Instance().OnTabScrollChange({each.scrolled, 0.3f});
+        EXPECT_NEAR(highlight.AnchoredPosition().x, each.x, 0.01f) << each.scrolled;
+    }
+
+    const Vec3 start = highlight.GetObject().WorldPosition();
+    Object& quests = GameUtils::FindInCanvas("Toggle-Quest");
+    bar.StartRoutine(bar.SetHighlight(quests));
+    player.Run("wait 0.5");
+    const Vec3 halfway = highlight.GetObject().WorldPosition();
+    EXPECT_GT(glm::distance(halfway, start), 0.2f * glm::distance(quests.WorldPosition(), start));
+    EXPECT_GT(glm::distance(halfway, quests.WorldPosition()), 0.2f * glm::distance(quests.WorldPosition(), start));
+    player.Run("wait 0.6");
+    EXPECT_NEAR(glm::distance(highlight.GetObject().WorldPosition(), quests.WorldPosition()), 0, 0.001f);
+}
+
+TEST_F(GalleryTest, ALockedSlimeIsHandedOverOnTheShelfAlone) {
+    Economics::Instance().MakeGallerySlimesPurchasable();
+    const SlimeUIElement gold = SlimeGallery::Instance().SlimeNameToElement("gold");
+    GameUtils::FindInCanvas("WantBuyPanel").SetActive(true);
+    GalleryShop::OnLockedSlimeClick(gold);
+    player.Run(R"(frames 2
+        expect hidden WantBuyPanel
+        expect hidden Tab.User
+        expect hidden Tab.Album
+        expect hidden Tab.Quest
+        expect shown Tab.Premade)");
     EXPECT_TRUE(gold.IsNew());
 }
 

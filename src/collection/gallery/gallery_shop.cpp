@@ -53,13 +53,17 @@ void GalleryShop::OnLockedSlimeClick(const SlimeUIElement& entry) {
     GameUtils::FindInCanvas("WantBuyPanel").SetActive(false);
     entry.Purchase();
     SlimeGallery::Instance().Show();
-    SlimeGallery::Instance().ChangeGroup(GalleryGroup::Premade);
+    SlimeGallery::Instance().ChangeGroup(GalleryGroup::Premade);  // else the page in view could be one of those hidden
+    SlimeGallery::ShowAfter();
 }
+
+void GalleryShop::PurchaseCoinSuccess(const SlimeUIElement& entry) { entry.Purchase(); }
 
 void GalleryShop::BuySlime(const SlimeUIElement& entry) {
     entry.Purchase();
     Screens::Instance().ShowSlimeSelection();
-    GameUtils::FindInCanvas("SlimeAvailablePanel").SetActive(false);
+    for (const char* panel : {"SlimeAvailablePanel", "SlimeLockedPanel"})
+        GameUtils::FindInCanvas(panel).SetActive(false);
     AnalyticsEvent("BuySlime",
                    {{"slime", entry.name}, {"cost", entry.Cost()}, {"credits", Economics::Instance().Credits()}});
 }

@@ -52,13 +52,15 @@ SlimeGallery::SlimeGallery(Templates templates)
 
 // The lists are built this early because the economy prices them, and the last slime is found through them, at start.
 void SlimeGallery::OnCreate() {
+    for (const char* name : {"ListQuestButton", "SlimeSelectPanel", "CreateButton", "SlimeLockedPanel",
+                             "SlimeAvailablePanel", "SlimeAwardedPanel"})
+        GameUtils::FindInCanvas(name).SetActive(false);
     slimeSelectPanel = GameUtils::FindInCanvas("SlimeSelectPanel");
-    slimeSelectPanel->SetActive(false);
     tabScroller = slimeSelectPanel->DeepChild<PagedScroll>("TabScroller");
     bar = slimeSelectPanel->DeepChild<GalleryBar>("GalleryBar");
 
     bar->tabTapped.Connect([this](Group group) { OnChangeSelectionTab(group); });
-    tabScroller->scrolled.Connect([this](Vec2 position) { bar->SetHighlightPos(position.x); });
+    tabScroller->scrolled.Connect([this](Vec2 position) { OnTabScrollChange(position); });
     tabScroller->pageChanged.Connect([this](int page) { ChangeGroup(static_cast<Group>(page), false); });
     CreateSlimeList();
     ChangeGroup(Group::User);
@@ -100,6 +102,10 @@ void SlimeGallery::ChangeGroup(Group group, bool changeContentScroller) {
 void SlimeGallery::OnChangeSelectionTab(Group group) {
     ChangeGroup(group);
     AnalyticsEvent("GalleryTab", {{"group", ToString(group)}});
+}
+
+void SlimeGallery::ShowAfter() {
+    for (const char* tab : {"Tab.User", "Tab.Album", "Tab.Quest"}) GameUtils::FindInCanvas(tab).SetActive(false);
 }
 
 void SlimeGallery::SelectMenu() {

@@ -39,12 +39,23 @@ public:
     Object& Tab(Group group) const;
     FastScroller& ListOf(Group group) const { return Tab(group).DeepChild<FastScroller>("SlimeGrid"); }
     void UpdateSlimeUIElements();
+    void UpdatePremade() { ListOf(Group::Premade).Refresh(); }
+
+    /// Leaves the built-in slimes as the only tab in sight.
+    static void ShowAfter();
 
     /// Puts the player's own tab back in its place, as the game opens.
     void SelectMenu();
 
     /// A cell was chosen.
     static void OnBeforeChangeSlime(const SlimeUIElement& entry);
+
+    /// The tab pages were scrolled: from 0 at the first page to 1 at the last.
+    void OnTabScrollChange(Vec2 position) { bar->SetHighlightPos(position.x); }
+
+    // The gallery neither jumps to its edges nor sorts by category.
+    static void ScrollToEdge() {}
+    static void OnChangeCategory(int /*category*/) {}
 
     void CreateSlimeList() override;
     SlimeUIElement SlimeNameToElement(const std::string& name) override;

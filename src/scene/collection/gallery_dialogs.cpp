@@ -40,6 +40,9 @@ void BuildShopDialogs(Object& dialogs) {
         SlimeGallery::Instance().UpdateSlimeUIElements();
     });
 
+    Object& locked = JarDialog(dialogs, "SlimeLockedPanel", "Not yet", "Collect more coins for this slime.");
+    DialogButton(locked, "OkButton", Flavors::YES, "check", "OK", Hides(locked));
+
     Object& award = JarDialog(dialogs, "SlimeAwardedPanel", "It's yours!", "You'll find it on the shelf.");
     DialogButton(award, "OkButton", Flavors::YES, "check", "OK", Hides(award));
 }

@@ -99,7 +99,13 @@ void BuildSelectionScreen(const Stage& stage) {
     Housekeeping::Instance().Add(stage.infoBar.DeepChild("Energy"), Housekeeping::Rule::Displaces,
                                  safeArea.DeepChild("GameName"));
     BuildGalleryDialogs(stage.dialogs);
-    stage.managers.Add<SlimeGallery>(GalleryTemplates());
+
+    // The lists show copies of the create and quest controls, whose originals stand here out of sight.
+    SlimeGallery::Templates templates = GalleryTemplates();
+    Object& originals = Hidden(Node(safeArea, "GalleryTemplates"));
+    Instantiate(templates.createButton, originals);
+    Instantiate(templates.listQuestButton, originals);
+    stage.managers.Add<SlimeGallery>(std::move(templates));
 }
 
 }  // namespace quelmora
