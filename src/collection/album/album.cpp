@@ -19,6 +19,9 @@ constexpr float WAIT_BEFORE_GLIDE = 0.5f;
 constexpr float SHORTEST_GLIDE = 0.4f;
 constexpr float LONGEST_GLIDE = 0.6f;
 
+/// Where the paged view expects the Album tab in its page.
+constexpr Vec3 ALBUM_PLACE{-967.3f, 0, 0};
+
 FastScroller& List() { return SlimeGallery::Instance().ListOf(GalleryGroup::Album); }
 
 ScrollView& View() { return SlimeGallery::Instance().Tab(GalleryGroup::Album).Get<ScrollView>(); }
@@ -35,12 +38,16 @@ Album::SubTab Album::SubTabOf(const CreateElement& element) {
     return element.Type() == CreateElement::ElemType::child ? SubTab::Decorations : SubTab::SlimeColors;
 }
 
+void Album::ImagesSet(int index) {
+    for (int i = 0; i < subTabs->ChildCount(); ++i) subTabs->ChildAt(i).DeepChild("Selected").SetActive(i == index);
+}
+
 void Album::Open(SubTab subTab) {
     current = subTab;
     const int number = static_cast<int>(subTab);
     Settings().SetInt(SUB_TAB_KEY, number);
-    for (int i = 0; i < subTabs->ChildCount(); ++i)
-        subTabs->ChildAt(i).DeepChild("Selected").SetActive(i + 1 == number);
+    ImagesSet(number - 1);
+    if (subTab == SubTab::SlimeTypes) SlimeGallery::Instance().Tab(GalleryGroup::Album).localPosition = ALBUM_PLACE;
 
     Rebuild();
     View().StopMovement();
@@ -90,8 +97,8 @@ Routine Album::GlideToRow(const CreateElement* element) {
     const float end = std::max(content.Size().y - view.Viewport().Size().y, 0.0f);
     const Vec2 target{start.x, std::min(-List().GetItemPosition(*row).y, end)};
     const float share = glm::distance(start, target) / content.Size().y;
-    co_await MoveRectTransformToAnchoredPos(content, target, std::max(share * LONGEST_GLIDE, SHORTEST_GLIDE), view,
-                                            Ease::SineOut);
+    co_await MoveRectTransformToAnchoredPos(
+        content, target, std::clamp(share * LONGEST_GLIDE, SHORTEST_GLIDE, LONGEST_GLIDE), view, Ease::SineOut);
 }
 
 }  // namespace quelmora

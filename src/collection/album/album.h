@@ -19,6 +19,9 @@ public:
     void CreateAlbumDeco() { Open(SubTab::Decorations); }
     void CreateAlbumColors() { Open(SubTab::SlimeColors); }
 
+    /// Marks the sub-tab at that index, from 0, as the one in use, without rebuilding the list.
+    void ImagesSet(int index);
+
     /// Turns to the element's sub-tab and, a moment later, glides to its row.
     void ScrollToAlbumCard(const CreateElement& element);
 

@@ -96,10 +96,13 @@ void AlbumCardZoom::OnUpdate() {
 
 // Not clamped, so that the card swings past its place.
 void AlbumCardZoom::PlaceCard(float zoom) {
-    if (fromCard) fromPosition = fromCard->GetObject().WorldPosition();
+    if (fromCard) {
+        fromPosition = fromCard->GetObject().WorldPosition();
+        fromScale = fromCard->GetObject().localScale;
+    }
     Object& object = card->GetObject();
     object.SetWorldPosition(glm::mix(fromPosition, object.Parent()->WorldPosition(), zoom));
-    object.localScale = glm::mix(Vec3(1), origScale, zoom);
+    object.localScale = glm::mix(fromScale, origScale, zoom);
 }
 
 }  // namespace quelmora

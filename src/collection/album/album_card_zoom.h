@@ -33,6 +33,7 @@ private:
     float timer = 0;
     Vec3 origScale{1};
     Vec3 fromPosition{0};
+    Vec3 fromScale{1};
     float fadeOrigAlpha = 1;
     float buttonsFromAlpha = 1;
 };

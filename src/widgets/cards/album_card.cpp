@@ -57,7 +57,7 @@ void AlbumCard::SetCoins(int count) {
     coinsCount = count;
     assetName->text = std::to_string(count);
     ShowKind("Coins", look.coinsHeaderColor, look.coinIcon);
-    ShowTier(0);
+    GetObject().DeepChild<Image>("TierImage").texture = look.tierIcons.at(0);
     glowAfterGacha->SetActive(false);
     UpdateByLock();
     Show();
@@ -101,9 +101,10 @@ void AlbumCard::ShowElementKind() {
              Assets::Instance().LoadTexture(createElement->buttonImage));
 }
 
+// A tier without an icon keeps the one shown.
 void AlbumCard::ShowTier(int cost) {
-    const auto tier = std::ranges::lower_bound(TIER_MAX_COST, cost) - TIER_MAX_COST.begin();
-    GetObject().DeepChild<Image>("TierImage").texture = look.tierIcons.at(static_cast<std::size_t>(tier));
+    const auto tier = static_cast<std::size_t>(std::ranges::lower_bound(TIER_MAX_COST, cost) - TIER_MAX_COST.begin());
+    if (tier < look.tierIcons.size()) GetObject().DeepChild<Image>("TierImage").texture = look.tierIcons[tier];
 }
 
 void AlbumCard::UpdateByLock() {
