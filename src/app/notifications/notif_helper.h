@@ -23,6 +23,9 @@ public:
         return std::vector<UnavailableElementData>{};
     };
 
+    /// Waiting capsules are not announced; a tapped "gacha" notification from an earlier version is still routed.
+    void SetGachaNotifications() {}
+
     Signal<> energyTapped;
     Signal<> gachaTapped;
 

@@ -13,6 +13,8 @@ public:
     void Show();
     void Hide() { GetObject().SetActive(false); }
     void Buy();
+    /// The developer's reset control, which keeps the coins as they are.
+    void OnDebugReset() {}
 
 private:
     void OnCreate() override;

@@ -107,16 +107,18 @@ void GachaManager::ScheduleFreeGacha() {
     nextGachaTime = GameUtils::GetPrefsDate(NEXT_TIME_KEY, now);
     if (IsPending() || GachaCount() != 0 || now < nextGachaTime) return;
 
-    SetNextGachaTime(FreeCapsuleTime(Settings().GetInt(FREE_GIVEN_KEY), now));
+    // The very first is due when it was, which is now or earlier.
+    const int given = Settings().GetInt(FREE_GIVEN_KEY);
+    SetNextGachaTime(given == 0 ? nextGachaTime : FreeCapsuleTime(given, now));
     Settings().SetInt(PENDING_KEY, 1);
-    const int given = Settings().AddInt(FREE_GIVEN_KEY, 1);
+    Settings().SetInt(FREE_GIVEN_KEY, given + 1);
     Settings().Save();
 
     const LocalTime due = ToLocal(nextGachaTime);
     Log::Info("Next Gacha:{}", FormatDate(due, "%F %T"));
     AnalyticsEvent("GachaSchedule", {{"unlockTime", FormatDate(due, "%I:%M:%S")},
                                      {"intervalSeconds", fmt::format("{}", TotalSeconds(nextGachaTime - now))},
-                                     {"freeGachasGiven", std::to_string(given)}});
+                                     {"freeGachasGiven", std::to_string(given + 1)}});
 }
 
 void GachaManager::SetNextGachaTime(UtcTime time) {

@@ -79,7 +79,8 @@ void BuildOffer(Object& dialogs) {
     Node(buy, "FingerPos", Right(110, 0, 0, 0));
     DialogClose(dialog, "GachaOfferCloseButton");
 
-    Badge(body, "DebugReset", TopRight(0, 0, 110, 44), Flavors::NO, "", "Reset");
+    Clickable(Badge(body, "DebugReset", TopRight(0, 0, 110, 44), Flavors::NO, "", "Reset"),
+              [] { GachaBuyPanel::Instance().OnDebugReset(); });
     if (Device().isDeveloper) {
         RoundButton(body, "DebugSkipTimer", TopLeft(0, 0, 76, 76), Flavors::SKY, "clock",
                     [] { GachaManager::Instance().DebugSkipTimer(); });
