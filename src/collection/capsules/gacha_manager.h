@@ -27,6 +27,8 @@ public:
     static void BuyGacha();
     /// Uses up a capsule, pays its prizes and shows them on the cards.
     void GachaOpened(AlbumCard& card1, AlbumCard& card2, std::string_view source);
+    /// A sum from the coin prize table.
+    int RandomCoinsPrize() const;
 
     /// Leaves whatever is going on and brings up the waiting capsule.
     void FromNotification() { StartRoutine(AnswerNotification()); }
@@ -42,7 +44,6 @@ private:
     void ScheduleFreeGacha();
     void SetNextGachaTime(UtcTime time);
     static void DeliverFreeGacha();
-    int RandomCoinsPrize() const;
     Routine AnswerNotification();
 
     UtcTime nextGachaTime;

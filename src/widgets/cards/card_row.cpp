@@ -27,6 +27,10 @@ void CardRow::Hide() {
     for (Object* card : GetObject().Children()) card->Get<AlbumCard>().Unset();
 }
 
+void CardRow::CardLocked() {
+    for (Object* card : GetObject().Children()) card->Get<Button>().interactable = false;
+}
+
 void CardRow::SetData(const ScrollRowData& data) {
     const auto* row = dynamic_cast<const CardRowData*>(&data);
     if (!row) throw std::invalid_argument(std::string("data is not of type CardRowData: ") + typeid(data).name());

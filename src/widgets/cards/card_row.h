@@ -11,6 +11,9 @@ class CardRow : public Component, public IScrollItem {
 public:
     void Hide() override;
     void SetData(const ScrollRowData& data) override;
+
+    /// Takes the taps from the row's cards until they are dealt again.
+    void CardLocked();
 };
 
 }  // namespace quelmora
