@@ -16,15 +16,16 @@ constexpr float ZOOM = 2.2f;
 
 struct SubTabLook {
     const char* name;
+    const char* icon;
     const char* caption;
     Flavor flavor;
     void (Album::*open)();
 };
 
 constexpr SubTabLook SUB_TABS[] = {
-    {"SlimeTypesButton", "Slime Types", Flavors::YES, &Album::CreateAlbum},
-    {"DecorationsButton", "Decorations", Flavors::PINK, &Album::CreateAlbumDeco},
-    {"SlimeColorsButton", "Slime Colors", Flavors::SKY, &Album::CreateAlbumColors},
+    {"SlimeTypesButton", "jar", "Slime Types", Flavors::YES, &Album::CreateAlbum},
+    {"DecorationsButton", "star", "Decorations", Flavors::PINK, &Album::CreateAlbumDeco},
+    {"SlimeColorsButton", "brush", "Slime Colors", Flavors::SKY, &Album::CreateAlbumColors},
 };
 
 Object& AddSubTabs(Object& page) {
@@ -33,7 +34,8 @@ Object& AddSubTabs(Object& page) {
         const Placement cell = Cell(bar.ChildCount(), std::size(SUB_TABS), 14);
         Object& button = Shape(bar, look.name, cell, WHITE.WithAlpha(0.55f), FULLY_ROUND);
         Badge(button, "Selected", Fill(), look.flavor, "", "");
-        Label(button, "Caption", Fill(12, 0), look.caption, 25).Get<Text>().isBold = true;
+        Icon(button, "Icon", Left(12, 0, 26, 26), look.icon);
+        Label(button, "Caption", Fill(40, 0, 8, 0), look.caption, 23).Get<Text>().isBold = true;
         Clickable(button, [open = look.open] { (Album::Instance().*open)(); });
     }
     return bar;
