@@ -1,4 +1,5 @@
 #include "collection/album/album_card_zoom.h"
+#include "collection/capsules/gacha_info_panel.h"
 #include "core/catalogue/create_data.h"
 #include "core/util/interface.h"
 #include "engine/assets/assets.h"
@@ -59,6 +60,20 @@ TEST_F(AlbumTest, ThePriceTierPicksTheIcon) {
                   Assets::Instance().LoadTexture(fmt::format("UI/cards/tier{}", each.tier)))
             << each.cost;
     }
+}
+
+TEST_F(AlbumTest, ACapsuleLockedCardSendsThePlayerToThePacks) {
+    auto& card = GameUtils::FindInCanvas("PrizeCard1").Get<AlbumCard>();
+    CreateElement& locked = *PricedBases().front();
+    ASSERT_TRUE(locked.IsLockedInAlbum());
+    card.Set(locked);
+    card.Zoom();
+    player.Run(R"(frames 1
+        expect text NotificationPanel Get new items by opening packs
+        expect event AlbumCardLockedClick
+        expect hidden AlbumCardZoom)");
+    EXPECT_EQ(GameUtils::FindInCanvas("NotificationPanel").DeepChild<Image>("Image").texture,
+              GachaInfoPanel::Instance().GetEnvelopeIcon());
 }
 
 TEST_F(AlbumTest, TheZoomIsLeftOnlyOnceTheCardHasLanded) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/support/singleton.h"
@@ -21,6 +22,9 @@ public:
 
     /// Points a new player at the first capsule, and then at the first purchase.
     void PointGacha();
+
+    /// The picture of a capsule, which the album's cards also show with their capsule-lock notice.
+    TexturePtr GetEnvelopeIcon() const { return GetObject().DeepChild<Image>("EnvelopeIcon").texture; }
 
 private:
     void OnAttach() override;
