@@ -1,5 +1,6 @@
 #include "fun/fun_area.h"
 
+#include "collection/gifts/gift_creator.h"
 #include "collection/social/social_panel.h"
 #include "core/usage/analytics.h"
 #include "core/usage/app_timer.h"
@@ -16,10 +17,15 @@
 
 namespace quelmora {
 
-void FunArea::OnCreate() { funAreaPanel = GameUtils::FindInCanvas("FunAreaPanel"); }
+void FunArea::OnCreate() {
+    funAreaPanel = GameUtils::FindInCanvas("FunAreaPanel");
+    guessUnavailablePanel = funAreaPanel->DeepChild("GuessUnavailablePanel");
+    guessAvailBadge = funAreaPanel->DeepChild("GuessAvailBadge");
+    guessUnavailableIndicator = funAreaPanel->DeepChild("GuessUnavailableIndicator");
+}
 
 void FunArea::OnFunShow(const std::string& source) {
-    if (GameUtils::IsEditorLeftControl()) return SocialPanel::OnCreateGift();
+    if (GameUtils::IsEditorLeftControl() && GiftCreator::IsGiftAvailable()) return SocialPanel::OnCreateGift();
     AnalyticsEvent("FunShow", {{"source", source}});
     FunShow();
 }
@@ -30,8 +36,8 @@ void FunArea::FunShow() {
     InfoPanel::Instance().InfoPanelShow(true, true, false, true);
     Screens::Instance().SetAppState(AppState::Fun);
     funAreaPanel->SetActive(true);
-    funAreaPanel->DeepChild<Text>("QuestLevelNumber").text = std::to_string(QuestManager::GetCurrentDisplayLevel());
     SetTargetFrameRate(Screens::MENU_FRAME_RATE);
+    funAreaPanel->DeepChild<Text>("QuestLevelNumber").text = std::to_string(QuestManager::GetCurrentDisplayLevel());
     AppTimer::Instance().StopAll();
 }
 
@@ -40,9 +46,17 @@ void FunArea::OnFunHide() {
     Screens::Instance().RevertToPreviousState();
 }
 
+void FunArea::UpdateChallengeData() {
+    if (!funAreaPanel->IsShown()) return;
+    for (const Handle<Object>& sign : {guessUnavailablePanel, guessAvailBadge, guessUnavailableIndicator}) {
+        sign->SetActive(false);
+    }
+}
+
 void FunArea::OnGuessClick() {
     funAreaPanel->SetActive(false);
     GuessingGame::Instance().Init();
+    guessUnavailablePanel->SetActive(false);
 }
 
 void FunArea::BackBtnAction() {

@@ -16,6 +16,9 @@ public:
     void OnFunHide();
     void OnGuessClick();
 
+    /// Asked in every frame. A guess is always to be had, so the signs that say otherwise stay hidden.
+    void UpdateChallengeData();
+
     /// Puts the panel and the main menu back, behind a finished picture.
     void BackBtnAction();
 
@@ -23,6 +26,9 @@ private:
     void OnCreate() override;
 
     Handle<Object> funAreaPanel;
+    Handle<Object> guessUnavailablePanel;
+    Handle<Object> guessAvailBadge;
+    Handle<Object> guessUnavailableIndicator;
 };
 
 }  // namespace quelmora

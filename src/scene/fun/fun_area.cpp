@@ -30,14 +30,24 @@ void AddQuestCard(Object& cards) {
     Label(level, "QuestLevelNumber", Right(22, 0, 64, 50), "1", Theme::HEADING_TEXT, Theme::BERRY);
 }
 
-void AddActivityCard(Object& cards, int index, std::string name, const Flavor& flavor, std::string_view art,
-                     std::string caption, ClickHandler onClick) {
+Object& AddActivityCard(Object& cards, int index, std::string name, const Flavor& flavor, std::string_view art,
+                        std::string caption, ClickHandler onClick) {
     const int row = index / 2;
     const Placement place = Top(index % 2 == 0 ? -152 : 152, 246 + 276 * static_cast<float>(row), 288, 260);
     Object& card = Clickable(Card(cards, std::move(name), place, WHITE), std::move(onClick));
     Bob(Picture(Ground(card, Fill(10, 10, 10, 62), flavor), "Art", Fill(8), art), 5,
         1.6f + 0.2f * static_cast<float>(index));
     Label(card, "Name", BottomBar(6, 54, 14), std::move(caption));
+    return card;
+}
+
+// Signs of a wait between guesses. Guesses never run out, so they stay hidden.
+void AddGuessWaitSigns(Object& panel, Object& guessCard) {
+    Hidden(Badge(guessCard, "GuessAvailBadge", TopRight(-10, -10, 104, 48), Flavors::PINK, "", "NEW"));
+    Hidden(Badge(guessCard, "GuessUnavailableIndicator", TopRight(-10, -10, 76, 60), Flavors::PLAIN, "clock", ""));
+    Object& dialog = Dialog(panel, "GuessUnavailablePanel", {540, 340}, "Still mixing!");
+    Label(BodyOf(dialog), "Message", Fill(), "A new color is on its way. Come back in a little while!");
+    DialogButton(dialog, "OkButton", Flavors::YES, "check", "OK", Hides(dialog));
 }
 
 }  // namespace
@@ -48,14 +58,15 @@ void BuildFunArea(const Stage& stage) {
     Ribbon(page, "Title", Top(0, 0, 420, 92), "Fun Area");
     Object& cards = Node(page, "Cards", Fill(0, 100, 0, 0));
     AddQuestCard(cards);
-    AddActivityCard(cards, 0, "GuessButton", Flavors::SKY, "fun/guess", "Guess the color",
-                    [] { FunArea::Instance().OnGuessClick(); });
+    Object& guessCard = AddActivityCard(cards, 0, "GuessButton", Flavors::SKY, "fun/guess", "Guess the color",
+                                        [] { FunArea::Instance().OnGuessClick(); });
     AddActivityCard(cards, 1, "ColorizeButton", Flavors::YES, "fun/paint", "Finger painting",
                     [] { ColorizeSlime::Instance().Init(); });
     AddActivityCard(cards, 2, "MonsterButton", Flavors::PINK, "fun/monster", "Slime monster",
                     [] { MonsterSlime::Instance().Init(); });
     AddActivityCard(cards, 3, "GreenscreenButton", Flavors::NO, "fun/photo", "Photo slime",
                     [] { Greenscreen::Instance().Init(); });
+    AddGuessWaitSigns(panel, guessCard);
     stage.managers.Add<FunArea>();
     Housekeeping::Instance().Add(panel, Housekeeping::Rule::Shows, stage.infoBar.DeepChild("InfoPanel"));
     Housekeeping::Instance().Add(panel, Housekeeping::Rule::Hides, FingerPanel::Instance().GetObject());
