@@ -31,6 +31,58 @@ TEST(ImageCodec, JpegKeepsSizeAndWayUp) {
     EXPECT_GT(DecodeImage(file).At(5, 29).b, 240);
 }
 
+/// The file with an Exif block, in either byte order, that says how the camera was held.
+Bytes WithOrientation(Bytes jpeg, int orientation, bool isBigEndian) {
+    const auto pair = [isBigEndian](int value) {
+        const auto high = static_cast<std::uint8_t>(value >> 8);
+        const auto low = static_cast<std::uint8_t>(value);
+        return isBigEndian ? Bytes{high, low} : Bytes{low, high};
+    };
+    const auto quad = [&](int value) {
+        Bytes bytes = pair(isBigEndian ? 0 : value);
+        const Bytes other = pair(isBigEndian ? value : 0);
+        bytes.insert(bytes.end(), other.begin(), other.end());
+        return bytes;
+    };
+    Bytes block{'E', 'x', 'i', 'f', 0, 0};
+    for (const Bytes& part : {isBigEndian ? Bytes{'M', 'M'} : Bytes{'I', 'I'}, pair(42), quad(8), pair(1), pair(0x0112),
+                              pair(3), quad(1), pair(orientation), pair(0), quad(0)}) {
+        block.insert(block.end(), part.begin(), part.end());
+    }
+    const auto length = static_cast<int>(block.size() + 2);
+    const Bytes header{0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+    block.insert(block.begin(), header.begin(), header.end());
+    jpeg.insert(jpeg.begin() + 2, block.begin(), block.end());
+    return jpeg;
+}
+
+TEST(ImageCodec, JpegTurnsUprightAsTheCameraWasHeld) {
+    // White, with a red quarter in the bottom left corner.
+    Pixels picture(48, 32, {255, 255, 255, 255});
+    for (int y = 0; y < 16; ++y) std::fill_n(&picture.At(0, y), 24, RED);
+
+    struct Case {
+        int orientation;
+        bool isOnItsSide;
+        bool isRedLeft;
+        bool isRedAtTheBottom;
+    };
+    constexpr Case CASES[] = {{1, false, true, true},  {2, false, false, true}, {3, false, false, false},
+                              {4, false, true, false}, {5, true, false, false}, {6, true, true, false},
+                              {7, true, true, true},   {8, true, false, true},  {9, false, true, true}};
+    for (const bool isBigEndian : {false, true}) {
+        for (const Case& test : CASES) {
+            const Bytes file = WithOrientation(EncodeJpeg(picture), test.orientation, isBigEndian);
+            const Pixels upright = DecodeImage(file);
+            const glm::ivec2 size = test.isOnItsSide ? glm::ivec2(32, 48) : glm::ivec2(48, 32);
+            EXPECT_EQ(ReadImageSize(file), size) << test.orientation;
+            ASSERT_EQ(glm::ivec2(upright.width, upright.height), size) << test.orientation;
+            const Color32 corner = upright.At(test.isRedLeft ? 3 : size.x - 4, test.isRedAtTheBottom ? 3 : size.y - 4);
+            EXPECT_TRUE(corner.r > 200 && corner.g < 80) << test.orientation;
+        }
+    }
+}
+
 TEST(ImageCodec, RefusesOversizedAndTruncatedFiles) {
     for (const Bytes& file : {EncodePng(TwoBands()), EncodeJpeg(TwoBands())}) {
         EXPECT_THROW(DecodeImage(file, 47), ImageError);
