@@ -83,6 +83,36 @@ TEST_F(FunTest, AnEnormousOrDamagedPhotoIsRefusedAndASliverIsTaken) {
     player.Run("expect event GreenscreenLoad");
 }
 
+TEST_F(FunTest, TheControlsOfEveryFunScreenKeepClearOfTheNotchAndTheHomeBar) {
+    constexpr float NOTCH = 70;
+    constexpr float HOME_BAR = 50;
+    const float height = ScreenSize().y;
+    player.GetDevice().answers.safeArea = SafeArea{NOTCH, height - HOME_BAR};
+    const auto expectClear = [&](std::string_view screen) {
+        for (const Object* control : ReachableControls()) {
+            const Rect rect = ScreenRect(*control);
+            EXPECT_GE(rect.min.y, HOME_BAR - 0.5f) << screen << ": " << PathOf(*control);
+            EXPECT_LE(rect.max.y, height - NOTCH + 0.5f) << screen << ": " << PathOf(*control);
+        }
+    };
+    player.Run("wait 2\ntap MainFunBtn");
+    expectClear("fun area");
+    player.Run("tap GuessButton\nwait 1");
+    expectClear("guess");
+    player.Run("tap GuessColor1\nstir 2");
+    expectClear("stir");
+    player.Run("back\ntap ColorizeButton\nwait 1");
+    expectClear("painting");
+    player.Run("tap ColorizeDoneButton\nwait 1");
+    expectClear("finished picture");
+    player.Run("tap FunDoneCloseButton\ntap MonsterButton\nwait 1");
+    expectClear("monster");
+    player.Run("tap MonsterCloseButton\nwait 2\ntap MainFunBtn\ntap GreenscreenButton\nwait 1");
+    expectClear("photo");
+    player.Run("answer pick ../data/photo.png\ntap SelectPhotoButton\nuntil hidden InstructionsPanel");
+    expectClear("photo slime");
+}
+
 TEST(PaintBrushTest, AStrokeStartsSmallAndFaintAndSwells) {
     constexpr Color32 PAPER{255, 255, 255, 255};
     const TextureTint shading(Pixels(128, 128, {128, 128, 128, 255}));

@@ -3,7 +3,7 @@
 #include "collection/pictures/fun_done_panel.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/aspect_fitter.h"
-#include "scene/kit/kit.h"
+#include "scene/fun/fun_kit.h"
 #include "shell/hints/modal_panel.h"
 
 namespace quelmora {
@@ -27,19 +27,20 @@ Canvas& BuildWatermark(Object& root) {
 void BuildFinishedPicture(const Stage& stage) {
     Object& panel = Hidden(Backdrop(stage.dialogs, "FunDonePanel"));
     panel.Add<ModalPanel>();
-    Ribbon(panel, "Title", Top(0, 22, 400, 92), "Your picture");
-    RoundButton(panel, "FunDoneCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close", [] { Panel().OnClose(); });
+    Object& safeArea = SafeArea(panel);
+    Ribbon(safeArea, "Title", Top(0, 22, 400, 92), "Your picture");
+    CloseButton(safeArea, "FunDoneCloseButton", [] { Panel().OnClose(); });
 
-    Object& frame = PopIn(Node(Node(panel, "Easel", Fill(60, 146, 60, 270)), "Frame"));
+    Object& frame = PopIn(Node(Node(safeArea, "Easel", Fill(60, 146, 60, 270)), "Frame"));
     frame.Add<AspectFitter>();
     Card(frame, "Mount", Fill(-12), WHITE);
     Shape(frame, "PaintingImage", Fill(), WHITE, 22);
 
-    Object& keep = Row(panel, "Keep", BottomBar(134, Theme::BUTTON_HEIGHT));
+    Object& keep = Row(safeArea, "Keep", BottomBar(134, Theme::BUTTON_HEIGHT));
     Pill(keep, "SaveButton", Sized(260, Theme::BUTTON_HEIGHT), Flavors::SKY, "save", "Save", [] { Panel().OnSave(); });
     Pill(keep, "WallpaperButton", Sized(310, Theme::BUTTON_HEIGHT), Flavors::PINK, "wallpaper", "Wallpaper",
          [] { Panel().OnSetWallpaper(); });
-    Pill(panel, "ShareButton", Bottom(0, 30, 586, Theme::BUTTON_HEIGHT), Flavors::YES, "share", "Share",
+    Pill(safeArea, "ShareButton", Bottom(0, 30, 586, Theme::BUTTON_HEIGHT), Flavors::YES, "share", "Share",
          [] { Panel().OnShare("Share"); });
     panel.Add<FunDonePanel>(BuildWatermark(stage.root));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "fun/guessing/guessing_game.h"
+#include "scene/fun/fun_kit.h"
 #include "scene/widgets/stir_panels.h"
 
 namespace quelmora {
@@ -9,9 +10,14 @@ namespace quelmora {
 namespace {
 
 // In the order of their hues, so that the two on offer are never neighbours.
-constexpr std::pair<const char*, std::uint32_t> PALETTE[] = {
-    {"Red", 0xF0403C},       {"Orange", 0xFF9430}, {"Yellow", 0xFFDE38}, {"Green", 0x4CD64A},
-    {"Turquoise", 0x2ED8D0}, {"Blue", 0x3C78F5},   {"Purple", 0x9A48F0}, {"Pink", 0xFF58BE}};
+constexpr std::pair<const char*, Color> PALETTE[] = {{"Red", FunPaints::RED},
+                                                     {"Orange", FunPaints::ORANGE},
+                                                     {"Yellow", FunPaints::YELLOW},
+                                                     {"Green", FunPaints::GREEN},
+                                                     {"Turquoise", FunPaints::TURQUOISE},
+                                                     {"Blue", FunPaints::BLUE},
+                                                     {"Purple", FunPaints::PURPLE},
+                                                     {"Pink", FunPaints::PINK}};
 
 GuessingGame& Game() { return GuessingGame::Instance(); }
 
@@ -26,8 +32,8 @@ void BuildChoice(Object& panel) {
     }
 }
 
-void BuildStirPage(Object& panel) {
-    Object& page = FadeIn(Node(panel, "StirSlimePanel", Bottom(0, 70, 600, 160)));
+void BuildStirPage(Object& safeArea) {
+    Object& page = FadeIn(Node(safeArea, "StirSlimePanel", Bottom(0, 70, 600, 160)));
     Headline(page, "Title", TopBar(0, 72), "Stir to find out!");
     ProgressBar(page, "ProgressSlider", BottomRight(30, 14, 440, 48), Theme::PINK);
     Picture(Shape(page, "Pick", BottomLeft(20, -6, 88, 88), WHITE, FULLY_ROUND), "GuessedColor", Fill(10),
@@ -43,8 +49,8 @@ void BuildVerdict(Object& panel, std::string name, std::string title, std::strin
          [] { Game().OnGuessDone(); });
 }
 
-void BuildCancel(Object& panel) {
-    Object& button = RoundButton(panel, "GuessCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close");
+void BuildCancel(Object& panel, Object& safeArea) {
+    Object& button = CloseButton(safeArea, "GuessCloseButton");
     Object& dialog = Dialog(panel, "GuessCancelPanel", {540, 340}, "Leave the game?");
     Label(BodyOf(dialog), "Message", Fill(), "The color will stay a secret.");
     DialogButton(dialog, "YesButton", Flavors::NO, "exit", "Leave", [] { Game().OnGuessCancel(); });
@@ -60,13 +66,14 @@ void BuildCancel(Object& panel) {
 void BuildGuessing(const Stage& stage) {
     Object& panel = Node(stage.screens, "GuessPanel");
     Object& options = Node(panel, "GuessColorOptions");
-    for (const auto& [name, rgb] : PALETTE) Shape(options, name, Sized(0, 0), Color::Rgb(rgb));
+    for (const auto& [name, color] : PALETTE) Shape(options, name, Sized(0, 0), color);
 
+    Object& safeArea = SafeArea(panel);
     BuildChoice(panel);
-    BuildStirPage(panel);
+    BuildStirPage(safeArea);
     BuildVerdict(panel, "GuessCorrectPanel", "You guessed it!", COIN_ART, "Your prize is waiting.");
     BuildVerdict(panel, "GuessWrongPanel", "Not this time!", "brand/mascot", "It was the other one. Have another go!");
-    BuildCancel(panel);
+    BuildCancel(panel, safeArea);
     stage.slime.Add<GuessingGame>();
 }
 

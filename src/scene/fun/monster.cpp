@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "fun/monster/monster_slime.h"
-#include "scene/kit/kit.h"
+#include "scene/fun/fun_kit.h"
 
 namespace quelmora {
 
@@ -60,10 +60,9 @@ Handle<AudioSource> VoiceSource(Object& slime, const std::string& clip) {
 }  // namespace
 
 void BuildMonster(const Stage& stage) {
-    Object& panel = Node(stage.screens, "MonsterPanel");
-    Headline(panel, "Title", Top(0, 124, 560, 64), "Poke it! Stretch it!");
-    RoundButton(panel, "MonsterCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close",
-                [] { MonsterSlime::Instance().OnClose(); });
+    Object& safeArea = SafeArea(Node(stage.screens, "MonsterPanel"));
+    Headline(safeArea, "Title", Top(0, 124, 560, 64), "Poke it! Stretch it!");
+    CloseButton(safeArea, "MonsterCloseButton", [] { MonsterSlime::Instance().OnClose(); });
     stage.slime.Add<MonsterSlime>(
         Eye, Mouth,
         MonsterSlime::Voice{VoiceSource(stage.slime, "monster_stretch"), VoiceSource(stage.slime, "monster_yawn"),

@@ -3,7 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "fun/painting/colorize_slime.h"
-#include "scene/kit/kit.h"
+#include "scene/fun/fun_kit.h"
 #include "shell/hints/finger_panel.h"
 #include "shell/screens/housekeeping.h"
 
@@ -13,20 +13,22 @@ namespace {
 
 constexpr float SWATCH = 80;
 
-constexpr std::pair<const char*, std::uint32_t> PAINTS[] = {
-    {"ColorBtnDefault", 0xFF4FA8}, {"ColorRed", 0xF0403C},     {"ColorOrange", 0xFF9430},    {"ColorYellow", 0xFFDE38},
-    {"ColorGreen", 0x4CD64A},      {"ColorRainbow", 0xFF4040}, {"ColorTurquoise", 0x2ED8D0}, {"ColorBlue", 0x3C78F5},
-    {"ColorPurple", 0x9A48F0},     {"ColorBrown", 0x55331E},   {"ColorBlack", 0x1E1A22},     {"ColorWhite", 0xFFFFFF}};
+// The rainbow begins at red.
+constexpr std::pair<const char*, Color> PAINTS[] = {
+    {"ColorBtnDefault", FunPaints::PINK},     {"ColorRed", FunPaints::RED},     {"ColorOrange", FunPaints::ORANGE},
+    {"ColorYellow", FunPaints::YELLOW},       {"ColorGreen", FunPaints::GREEN}, {"ColorRainbow", FunPaints::RED},
+    {"ColorTurquoise", FunPaints::TURQUOISE}, {"ColorBlue", FunPaints::BLUE},   {"ColorPurple", FunPaints::PURPLE},
+    {"ColorBrown", FunPaints::BROWN},         {"ColorBlack", FunPaints::BLACK}, {"ColorWhite", WHITE}};
 constexpr int PAINTS_IN_A_ROW = 6;
 
 void BuildPalette(Object& panel) {
     Object& tray = SlideIn(Card(panel, "Palette", Bottom(0, 20, 600, 208), Theme::CREAM, 48), {0, -240});
     Object* row = nullptr;
     int index = 0;
-    for (const auto& [name, rgb] : PAINTS) {
+    for (const auto& [name, color] : PAINTS) {
         if (index % PAINTS_IN_A_ROW == 0) row = &Row(tray, "Paints", MiddleBar(index == 0 ? 47 : -47, SWATCH), 15);
         ++index;
-        Object& swatch = Swatch(*row, name, Sized(SWATCH, SWATCH), Color::Rgb(rgb));
+        Object& swatch = Swatch(*row, name, Sized(SWATCH, SWATCH), color);
         swatch.Get<Button>().clicked.Connect(
             [paint = Handle(swatch.Get<Image>())] { ColorizeSlime::Instance().OnChangeColor(*paint); });
     }
@@ -39,13 +41,14 @@ void BuildPalette(Object& panel) {
 void BuildPainting(const Stage& stage) {
     const auto finish = [] { ColorizeSlime::Instance().OnDone(); };
     Object& panel = Node(stage.screens, "ColorizePanel");
-    Object& instructions = Node(panel, "StartPanel", Top(0, 124, 560, 64));
+    Object& safeArea = SafeArea(panel);
+    Object& instructions = Node(safeArea, "StartPanel", Top(0, 124, 560, 64));
     instructions.Add<CanvasGroup>();
     Headline(instructions, "Title", Fill(), "Paint with your finger!");
-    BuildPalette(panel);
-    Pill(panel, "ColorizeDoneButton", TopRight(24, 24, 210, 76), Flavors::YES, "check", "Done", finish);
+    BuildPalette(safeArea);
+    Pill(safeArea, "ColorizeDoneButton", TopRight(24, 24, 210, 76), Flavors::YES, "check", "Done", finish);
 
-    Object& close = RoundButton(panel, "ColorizeCloseButton", TopLeft(24, 24, 76, 76), Flavors::NO, "close");
+    Object& close = CloseButton(safeArea, "ColorizeCloseButton");
     Object& dialog = Dialog(panel, "CancelPanel", {540, 340}, "All finished?");
     Housekeeping::Instance().Add(dialog, Housekeeping::Rule::Hides, FingerPanel::Instance().GetObject());
     Label(BodyOf(dialog), "Message", Fill(), "You can keep your picture before you go.");

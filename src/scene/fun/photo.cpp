@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "fun/photo/greenscreen.h"
-#include "scene/kit/kit.h"
+#include "scene/fun/fun_kit.h"
 
 namespace quelmora {
 
@@ -11,13 +11,12 @@ void BuildPhoto(const Stage& stage) {
     const auto close = [] { Greenscreen::Instance().OnClose(); };
     Object& panel = Node(stage.screens, "GreenscreenPanel");
 
-    Object& controls = Row(panel, "GreenScreenUI", BottomBar(40, Theme::BUTTON_HEIGHT));
+    Object& controls = Row(SafeArea(panel), "GreenScreenUI", BottomBar(40, Theme::BUTTON_HEIGHT));
     controls.Add<CanvasGroup>();
     Pill(controls, "AnotherPhotoButton", Sized(280, Theme::BUTTON_HEIGHT), Flavors::PLAIN, "photo", "Another", pick);
     Pill(controls, "GreenscreenDoneButton", Sized(280, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Done", close);
 
-    RoundButton(Backdrop(panel, "WorkingPanel", Theme::BLUSH), "WorkingCloseBtn", TopLeft(24, 24, 76, 76), Flavors::NO,
-                "close", close);
+    CloseButton(SafeArea(Backdrop(panel, "WorkingPanel", Theme::BLUSH)), "WorkingCloseBtn", close);
     Object& instructions = Dialog(panel, "InstructionsPanel", {540, 580}, "Photo slime");
     Bob(Picture(BodyOf(instructions), "Art", Top(0, 10, 280, 230), "fun/photo"), 6);
     Label(BodyOf(instructions), "Message", Fill(0, 250, 0, 0),
