@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "core/economy/economics.h"
@@ -11,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "play/screen.h"
+#include "shell/sound/audio_manager.h"
 #include "support/game_fixture.h"
 
 namespace quelmora {
@@ -18,13 +20,20 @@ namespace {
 
 using FunTest = GameFixture;
 
-TEST_F(FunTest, OnlyARightGuessPays) {
+TEST_F(FunTest, OnlyARightGuessPaysAndEachVerdictHasItsTune) {
+    const auto isHeard = [](std::string_view clip) {
+        return std::ranges::any_of(AudioManager::Instance().GetObject().Components(), [clip](const auto& component) {
+            const auto* source = dynamic_cast<const AudioSource*>(component.get());
+            return source && source->IsPlaying() && source->clip->name == clip;
+        });
+    };
     player.Run("wait 2\ntap MainFunBtn");
     std::set<bool> outcomes;
     for (int turn = 0; turn < 20 && outcomes.size() < 2; ++turn) {
         const int before = Economics::Coins();
         player.Run("tap GuessButton\nwait 1\ntap GuessColor1\nstir-until shown GuessDoneButton\nwait 1");
         const bool isRight = FindShown("GuessCorrectPanel") != nullptr;
+        EXPECT_TRUE(isHeard(isRight ? "LevelWin" : "LevelLose"));
         player.Run("tap GuessDoneButton\nwait 2\nexpect shown FunAreaPanel");
         EXPECT_EQ(Economics::Coins() - before, isRight ? 400 : 0);
         outcomes.insert(isRight);

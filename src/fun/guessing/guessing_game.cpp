@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "fun/fun_area.h"
 #include "fun/guessing/color_reveal.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
 #include "shell/adverts/ads_controller.h"
 #include "shell/coins/coin_collector.h"
@@ -36,6 +37,10 @@ const char* FaultOf(const SlimeLook& look) {
     return fits ? nullptr : "Expected main texture dimensions are 512x512";
 }
 
+void LogStartUpTime(std::string_view step) {
+    Log::Info("Guessing game {} at {:.3f} s", step, Device().clock->RealTime());
+}
+
 }  // namespace
 
 void GuessingGame::OnCreate() {
@@ -43,9 +48,11 @@ void GuessingGame::OnCreate() {
     guessColorOptions = GameUtils::FindInCanvas("GuessColorOptions");
     mainPanel->SetActive(false);
     guessColorOptions->SetActive(false);
+    LogStartUpTime("created");
 }
 
 void GuessingGame::OnStart() {
+    LogStartUpTime("started");
     SlimeSwitcher::Instance().RegisterActivityFinalization([this] { return OnGuessFinalize(); });
 }
 

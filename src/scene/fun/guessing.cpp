@@ -4,6 +4,7 @@
 #include "fun/guessing/guessing_game.h"
 #include "scene/fun/fun_kit.h"
 #include "scene/widgets/stir_panels.h"
+#include "shell/sound/audio_manager.h"
 
 namespace quelmora {
 
@@ -40,9 +41,11 @@ void BuildStirPage(Object& safeArea) {
             "elements/drop");
 }
 
-void BuildVerdict(Object& panel, std::string name, std::string title, std::string_view art, std::string message) {
+void BuildVerdict(Object& panel, std::string name, std::string title, std::string_view art, std::string message,
+                  std::string_view sound) {
     Object& tray = ChoiceTray(panel, std::move(name), "Verdict", std::move(title));
     Object& line = Row(tray, "Line", TopBar(84, 84));
+    line.Add<Animator>().State("Announce").At(0, [sound] { PlaySound(sound); });
     Pulse(Picture(line, "Art", Sized(84, 84), art));
     Label(line, "Message", Sized(340, 80), std::move(message));
     Pill(tray, "GuessDoneButton", Bottom(0, 26, 300, Theme::BUTTON_HEIGHT), Flavors::YES, "check", "Done",
@@ -71,8 +74,9 @@ void BuildGuessing(const Stage& stage) {
     Object& safeArea = SafeArea(panel);
     BuildChoice(panel);
     BuildStirPage(safeArea);
-    BuildVerdict(panel, "GuessCorrectPanel", "You guessed it!", COIN_ART, "Your prize is waiting.");
-    BuildVerdict(panel, "GuessWrongPanel", "Not this time!", "brand/mascot", "It was the other one. Have another go!");
+    BuildVerdict(panel, "GuessCorrectPanel", "You guessed it!", COIN_ART, "Your prize is waiting.", "LevelWin");
+    BuildVerdict(panel, "GuessWrongPanel", "Not this time!", "brand/mascot", "It was the other one. Have another go!",
+                 "LevelLose");
     BuildCancel(panel, safeArea);
     stage.slime.Add<GuessingGame>();
 }
