@@ -45,6 +45,11 @@ void Greenscreen::OnCreate() {
     workingCloseBtn = mainPanel->DeepChild("WorkingCloseBtn");
     greenScreenUI = mainPanel->DeepChild<CanvasGroup>("GreenScreenUI");
     mainPanel->SetActive(false);
+
+    // No build of the game runs on iOS.
+    Object& noPermission = mainPanel->DeepChild("NoPermissionPanel");
+    noPermission.DeepChild("DesciOS").SetActive(false);
+    noPermission.DeepChild("DescAndroid").SetActive(true);
 }
 
 void Greenscreen::OnStart() {
@@ -105,10 +110,13 @@ void Greenscreen::OnPicked(const std::string& path, int maxSize) {
 void Greenscreen::SetGreenscreen(const TexturePtr& picture) {
     constexpr float HINT_DELAY = 2;
     if (state == State::Inactive) return;
-    ShowInstructions(!picture);
-    if (!picture) return SetState(State::Init);
+    if (!picture) {
+        ShowInstructions(true);
+        return SetState(State::Init);
+    }
 
     PutOnSlime(*picture);
+    ShowInstructions(false);
     AnalyticsEvent("GreenscreenLoad");
     SetState(State::Loaded);
     FingerPanel::Instance().StirSample(HINT_DELAY);

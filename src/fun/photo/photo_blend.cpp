@@ -8,7 +8,7 @@ namespace quelmora {
 
 Pixels WidenPhoto(Pixels photo, glm::ivec2 screenSize) {
     constexpr double OVERHANG = 1.05;
-    const auto ratio = static_cast<float>(OVERHANG * screenSize.x / screenSize.y);
+    const auto ratio = static_cast<float>(static_cast<double>(screenSize.x) / screenSize.y * OVERHANG);
     const int width = std::min(photo.height, static_cast<int>(static_cast<float>(photo.width) / ratio));
     if (width <= photo.width) return photo;
 
