@@ -40,7 +40,14 @@ void OnShared(const ShareResult& result) {
 
 }  // namespace
 
+// Only Apple's devices have the messages app that the panel's own button shares to.
+void FunDonePanel::OnCreate() {
+    GetObject().DeepChild("WallpaperButton").SetActive(true);
+    GetObject().DeepChild("iMessageButton").SetActive(false);
+}
+
 void FunDonePanel::RenderAndShow(std::string activity) {
+    Log::Info("");
     withoutWatermark = RenderSlime();
     watermark->GetObject().SetActive(true);
     watermark->UpdateLayout();

@@ -30,6 +30,8 @@ public:
     Signal<> closed;
 
 private:
+    void OnCreate() override;
+
     /// Something that is done with the picture, once, behind the busy panel.
     struct Errand {
         const char* button;

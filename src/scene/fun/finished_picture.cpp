@@ -40,6 +40,8 @@ void BuildFinishedPicture(const Stage& stage) {
     Pill(keep, "SaveButton", Sized(260, Theme::BUTTON_HEIGHT), Flavors::SKY, "save", "Save", [] { Panel().OnSave(); });
     Pill(keep, "WallpaperButton", Sized(310, Theme::BUTTON_HEIGHT), Flavors::PINK, "wallpaper", "Wallpaper",
          [] { Panel().OnSetWallpaper(); });
+    Pill(keep, "iMessageButton", Sized(260, Theme::BUTTON_HEIGHT), Flavors::GRAPE, "send", "Message",
+         [] { Panel().OnShare("iMessage"); });
     Pill(safeArea, "ShareButton", Bottom(0, 30, 586, Theme::BUTTON_HEIGHT), Flavors::YES, "share", "Share",
          [] { Panel().OnShare("Share"); });
     panel.Add<FunDonePanel>(BuildWatermark(stage.root));
