@@ -55,7 +55,7 @@ void BuildVerdict(Object& panel, std::string name, std::string title, std::strin
 void BuildCancel(Object& panel, Object& safeArea) {
     Object& button = CloseButton(safeArea, "GuessCloseButton");
     Object& dialog = Dialog(panel, "GuessCancelPanel", {540, 340}, "Leave the game?");
-    Label(BodyOf(dialog), "Message", Fill(), "The color will stay a secret.");
+    Label(BodyOf(dialog), "Message", Fill(), "Another guess is waiting whenever you come back.");
     DialogButton(dialog, "YesButton", Flavors::NO, "exit", "Leave", [] { Game().OnGuessCancel(); });
     DialogButton(dialog, "NoButton", Flavors::YES, "play", "Stay", Hides(dialog));
     button.Get<Button>().clicked.Connect([dialog = Handle(dialog)] {
