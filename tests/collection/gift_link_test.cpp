@@ -39,6 +39,7 @@ TEST(GiftLink, VersionsAndFieldsAreJudgedAtTheirLimits) {
         {"cr=1234", Good},
         {"l=%FF", Damaged, "Field is not UTF-8: l"},
         {"m=" + std::string(513, 'x'), Damaged, "Field too long: m"},
+        {"d=" + std::string(1 << 20, 'A'), Damaged, "Link too long"},
     };
     for (const auto& expected : cases) {
         const GiftLinkReading reading = ReadGiftLink("?v=2.6.0&l=&cb=fff&cr=000&" + expected.override, "4.1");

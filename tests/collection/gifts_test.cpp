@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "shell/dialogs/delete_dialog.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slimer.h"
 #include "support/game_fixture.h"
@@ -83,6 +84,20 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
         expect event GiftRecieveAgain
         expect hidden GiftRecievePanel
         wait 3
+        expect files Slimes 1)");
+    EXPECT_NEAR(Coins(), coins + 500, PLAY_COINS);
+
+    // Deleted, it can be opened again, but it pays only once.
+    DeleteDialog::Instance().OnDeleteSlimeClick(Slimer::Instance().uiElement);
+    DeleteDialog::Instance().OnDeleteOk();
+    receiver.Run("wait 2\nexpect files Slimes 0");
+    receiver.Run("open-link " + link + R"(
+        wait 1
+        tap OpenGiftButton
+        until shown OpenBoxPanel
+        wait 3
+        tap CloseGiftButton
+        wait 1
         expect files Slimes 1)");
     EXPECT_NEAR(Coins(), coins + 500, PLAY_COINS);
     receiver.Finish();

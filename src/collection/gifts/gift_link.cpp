@@ -19,6 +19,9 @@ using GameUtils::QueryParams;
 constexpr std::string_view MIN_APP_VERSION = "2.80";
 constexpr DataVersion OLDEST_GIFT_VERSION{2, 1, 0};
 
+// Far more than a slime needs, and little enough to take in at once.
+constexpr std::size_t MAX_LINK_BYTES = 1 << 20;
+
 // Several times the longest label that a slime's file name can hold.
 constexpr std::size_t MAX_FIELD_BYTES = 512;
 
@@ -86,6 +89,7 @@ std::string WriteGiftLink(std::string_view giftPage, const Gift& gift, LinkForm 
 GiftLinkReading ReadGiftLink(std::string_view link, std::string_view appVersion) {
     GiftLinkReading reading;
     try {
+        if (link.size() > MAX_LINK_BYTES) throw FormatException("Link too long");
         QueryParams query = GameUtils::GetUriQueryParams(link);
         if (NeedsNewerApp(query, appVersion)) {
             reading.verdict = GiftLinkReading::Verdict::NeedsUpdate;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/platform.h"
+#include "platform/settings_store.h"
 #include "platform/support/log.h"
 #include "shell/coins/coin_collector.h"
 #include "shell/coins/info_panel.h"
@@ -30,6 +31,9 @@ Routine WaitForSlimeChange() {
     constexpr int LONGEST_CHANGE = 10;  // frames
     return SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
 }
+
+// A gift pays once, also when it has been deleted and its link is opened again.
+std::string PaidKey(std::string_view uuid) { return fmt::format("GiftPaid.{}", uuid); }
 
 void ShowCoinBar() { InfoPanel::Instance().InfoPanelShow(true, false, false, true); }
 
@@ -62,6 +66,7 @@ void GiftReceiver::Enter(Step next) {
 void GiftReceiver::Init(std::string_view url) {
     if (IsLoading()) return;
     ModalDialogs::Instance().CloseAllDialogs();
+    ShowCoinBar();
     GiftLinkReading reading = ReadGiftLink(url, AppVersion());
     if (reading.verdict == GiftLinkReading::Verdict::NeedsUpdate)
         return ModalDialogs::Instance().ShowUpdateDialog(UPDATE_MESSAGE);
@@ -72,7 +77,6 @@ void GiftReceiver::Init(std::string_view url) {
 }
 
 void GiftReceiver::Offer() {
-    ShowCoinBar();
     Paint(*mainPanel, "BoxImage", gift.boxColor);
     Paint(*mainPanel, "RibbonImage", gift.ribbonColor);
     mainPanel->DeepChild<Text>("GiftLabel").text = gift.label;
@@ -142,7 +146,7 @@ Routine GiftReceiver::KeepNewGift() {
     SceneObject("Bowl").SetActive(false);
     Screens::Instance().InitPlayMode();
     if (!slimer.InitSlimeAndSave(false, false, false)) throw std::runtime_error("Unable to save the gift");
-    isRewardDue = true;
+    if (!Settings().HasKey(PaidKey(slimer.slimeUUID))) rewardDueFor = slimer.slimeUUID;
 
     SlimeSwitcher::Instance().OnChangeSlime(slimer.slimeName, "gift");
     mainPanel->DeepChild<CanisterHolder>("CanisterHolder").Set(slimer);
@@ -176,12 +180,15 @@ void GiftReceiver::Announce(const std::string& message) const {
 }
 
 void GiftReceiver::OnOpenCan() {
-    PayReward();
-    CoinCollector::Instance().Fly(mainPanel->DeepChild("Gift"), Economics::Instance().creditsGiftReceive);
+    if (PayReward())
+        CoinCollector::Instance().Fly(mainPanel->DeepChild("Gift"), Economics::Instance().creditsGiftReceive);
 }
 
-void GiftReceiver::PayReward() {
-    if (std::exchange(isRewardDue, false)) Economics::Instance().GiftReceiveCreditAward();
+bool GiftReceiver::PayReward() {
+    if (rewardDueFor.empty()) return false;
+    Settings().SetInt(PaidKey(std::exchange(rewardDueFor, {})), 1);
+    Economics::Instance().GiftReceiveCreditAward();
+    return true;
 }
 
 void GiftReceiver::PayAtOnce() {

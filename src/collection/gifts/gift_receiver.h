@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "collection/gifts/gift_link.h"
@@ -42,13 +43,13 @@ private:
     Routine AskForUpdate();
     void Refuse(const std::string& error);
     void Announce(const std::string& message) const;
-    void PayReward();
+    bool PayReward();
     void PayAtOnce();
 
     Handle<Object> mainPanel;
     Step step = Step::Inactive;
     Gift gift;
-    bool isRewardDue = false;
+    std::string rewardDueFor;  ///< the identifier of a new gift that has not paid yet
 };
 
 }  // namespace quelmora
