@@ -29,9 +29,11 @@ bool StaysOnDevice(std::string target) {
 
 }  // namespace
 
-void ShareControls::InitShare(std::string_view imageFname, std::string analyticsEventName, std::string message) {
+void ShareControls::InitShare(std::string_view imageFname, std::string analyticsEventName, std::string message,
+                              std::string fbMsgrMessage) {
     shareImagePath = imageFname.empty() ? "" : Device().files->PersistentFolder() + std::string(imageFname);
     shareAnalyticsName = std::move(analyticsEventName);
+    shareFbMsgrMessage = fbMsgrMessage.empty() ? message : std::move(fbMsgrMessage);
     shareMessage = std::move(message);
 }
 

@@ -11,8 +11,9 @@ namespace quelmora {
 /// Hands the share image to the share service, and counts what came of it.
 class ShareControls : public Component, public Singleton<ShareControls> {
 public:
-    /// `imageFname` is a file of the persistent folder, or empty.
-    void InitShare(std::string_view imageFname, std::string analyticsEventName, std::string message);
+    /// `imageFname` is a file of the persistent folder, or empty. Without `fbMsgrMessage` a messenger gets `message`.
+    void InitShare(std::string_view imageFname, std::string analyticsEventName, std::string message,
+                   std::string fbMsgrMessage = {});
     const std::string& GetShareImagePath() const { return shareImagePath; }
 
     static void OnShareCanister();
@@ -28,6 +29,7 @@ private:
     std::string shareImagePath;
     std::string shareAnalyticsName;
     std::string shareMessage;
+    std::string shareFbMsgrMessage;  ///< for a messenger; no share control of the game is one
     std::string lastShareButtonClicked;
 };
 
