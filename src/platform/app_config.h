@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/sample_gift_link.h"
+
 namespace quelmora {
 
 /// What an installation may set in its configuration file; each member's name is its key there.
@@ -10,7 +12,7 @@ struct AppConfig {
     std::string slimePageUrl = "https://quelmora.example.com/slime";
     std::string profileUrl = "https://social.example.com/";  ///< the handle is appended
     std::string consentUrl = "https://ads.example.com/getconfig/pubvendors";
-    std::string sampleGiftLink;  ///< opened by a developer key
+    std::string sampleGiftLink{SAMPLE_GIFT_LINK};  ///< opened by a developer key
 
     std::string advertGameId = "1000001";
     bool advertTestMode = true;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+namespace quelmora {
+
+/// The gift that a developer key opens: a fluffy yellow slime with foam balls and stars, made and wrapped in the game.
+inline constexpr std::string_view SAMPLE_GIFT_LINK =
+    "https://quelmora.example.com/gift?v=2.6.0&imv=2.80&t=gift&l=Lemon%20Fluff&m=&cb=A675FF&cr=FFDC4E&d="
+    "5VddbCRHEZ5e78zu7Nrr2D4SOBCyCNwLxpyxffaR2HN76x3bOTve8_qOQydrmZ3t3W08O7PMj2_3BOIQ5BDSJYAUkBL-dAISISWReCI8IEC8"
+    "oTu4IFCSBwRBIIGAkIcEEDxAVc_M_thjY_GjPDCWa6urq6u_rqqu7paTApESQiwmCQIRBOEf8OEvfoMxIMp5jxoNy9Ymxi9S22GWuXBykv9N"
+    "jOc8w_VsumBSz7U1Y2K84JUNpp-j7S1rh5oLpmcYgwNgRA2NTObNGjPpv2lLRGRy0WANuqS52ruhNcoclbVoZcmzmVkrXmFNOlgFjtqbWoV5"
+    "TsZvFF2bmjW3nqxQ3cKxKV0zmeNSe3UpsetjkR00fOHC6tKI1igzarprrFZ3c5Zh2UNOk-pMM_LVKtXdUQuG2KxCt2gLQa94NOV22GMBuxEo"
+    "cQOjWrNptFdN5oIV1bJ16gzbtGprugtTr9FdagzBv6Uzt71Eda095ABkV6-roGHZwy5CManj-O3BZr3tMN0pNimtjDY0WAjYLbpM32GolWqC"
+    "03ywx21qaC7bpeuAugGrylkm2NaY6Y75zinYMCL00FjVYM2Cbbm0iyzDHG66fdYrlw06XOY_qk0_5FFTb8uaV2EWmk9xruhqtisHrNU83ggm"
+    "LlqeWeGLg2hpaH0MDYNyFnULhtYGPLKBS8UYDdY1Zy1s-OKtdpNmOLdqutR0wFspoxslzq5ZumYULGe029q0XD5fWq8zo7JR_iAsLsP59cB1"
+    "Too3cwDRPaYZhnUlh-3pSjh0pCss-pHxRxTBPPXtrlCc0E8jsDvV4d6TsiF7mjxpIWcHSILE44IQFzoftnxRHBnidyGXTnvFNiRqYxKWaPhB"
+    "cSaXqQmw9ck1yOEPTF2-DF618gb3Mk4yMf4f7trt7dhIkTuGXdUg1ty9WA6Gir0bASUkHa0JyINvTN2fUr7GMA885AXsB8SN0qPK0kTuJAe3"
+    "5jcxQ7DkHIBqrFd6keJemkb53b3y8x5mhQlYsSsT5gjOdHkbRUkCqxvslaN0n2CYl6rNTuxRxqHevnVDuX1rTZExzpKI4oouS9hIIJhc7dLM"
+    "6drJC95OrrW82b548tLMXCMr_hWK8_5loQ1ikxopE8wuAV2Os3zsmqCE_4JwTRH_AsP744f1NLGrGR4tlYRkLEhGXv_Jn0EbJ_zedxXl6acm"
+    "lE9ev76IZoRH8huzzyxriysv_Y0Lvv_Dm4thHj_7VnHx8cfepIivwciouO-f8Vw4Vh5EMoQkAwT9Q-Rh7BFfAWvd8PbbGOjuIoH8KQAt7PnE"
+    "lxFPROxxNGmRNrnqey62d-AfYeAByRHvjCVXeh2_90ul-tvyMSRvQHI33-VAXp9NjquXSgwmdsSSw67SZCk4DAHTyJ75gtRPyvcEacxTHJMW"
+    "zeANQsQI7t2ruLqkDpnwoNagYpNB5ZR2LcNr0PDghXgmwHNoTnoj7iM8MEq67Zl6vc02bip__-rHZ_nuIJgdOIl0HAgckXB2hIo8N-G-4itm"
+    "QsW3IOPAMdSrd_vWrUWuJ2J-desIbr4kc7I6npf_lRMnXKNf1xP_syLFvUfIryBbX-m5wpGXOhvimtL7T34Jwpf37BTyCxBgwr_5W48uPvmD"
+    "Dy9-pPKV79z1sx3fpyKmbV-Nuwuz18Sw6ghdasClYquVNC27oRlbrUyFuhozskaZVqytVqoBTQOSEFinYVluHW8qo112PehPhopp3xI_YpNu"
+    "a6NadaibcFtckGJOvsEcdO4QDRjuwYznUDu4mRXMWifL4gQ-wd9w8UQi2vX8vDrA_QfJSbSpmJ_Rb0OiGl612iY_PyAa0ttRqcqVpHcAn_H5"
+    "kuPZVU2n0gleN04EcYL0XfA5COSLUYF8oSMMJ0Hp8wdUx5S_Z7AiYYyld-Jky1Bf31eH2kB-Goka9N6FY2tYh6-gojSJCcLbAW6OuAO7Wq0q"
+    "Hdh3omD_OBL2jw6FLWIN3XvS4pEqNuHosfzUFPHe76SQ8vg4mS67STWDkIGBgY8eoQYHKnAFhKvqxHjD0S3bYOVuBZ45agUuz81ps_rsqanT"
+    "0zP05Pzp7e3_9_n5dpnB7C-VeOxKwY6YxY73U7yAy6cwo-aQzANJ3MMzRPAv0_HhPUcWWpRPI3kvkKFYHEe_3ss8-NCV-PF6n9A9XgmulC_5"
+    "_l7pfChd6JGKuNC9HkiCjD968fTteePse7xEPoqO-BLqff5ALPjrJZmOuDfDtZkHGe-L6VIJcZWqltY4JuLV8SFFxg5ZCWMqEAwbLks6A2S0"
+    "VMLXolPCNfoPyC_wQjB-RsZ-OcvHpZ6_d2HkviAlfItnePRH7g-E0hKSHHNtz5HyWElymllpVw3LcUBtIVRTgRxX1fncVFZVJ1Q1PzM9DUz2"
+    "VP7s9IyqSst-_1z27DzvX5rKIzOvLsGPqg7FEp2lYNDj-x4I8gqSVSQPYDZn_4U63pXlNSTrqLgSFuwHMfwFRnVKvtlTrB--Mag8d-fOAj9i"
+    "CpgdTdThLi-VIYzd-twp0n31-JmoIv10ZJF-6vCzZTWAKiNU8o0ekL_5dQXfQvwpIRf68ESDeiIK1NcjQX3tcFAP9IG6GSg_-cQJ5Q-_3wHP"
+    "FY4O6stRoL4UCeqLh4M61wfqsR5Pvfbqq4vffnbevzHUcYQfTrwGH4jPn5V8Pgrf5yLxPXo4vrU-fJ_twfeT584rv_ttnZuS64c5LQD1SBSo"
+    "hyNB3Tgc1HofqE8Fyp_59LDy4guXOpeWI4G6HgXqoUhQnzgUVPqf";
+
+}  // namespace quelmora
