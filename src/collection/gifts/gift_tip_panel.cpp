@@ -6,6 +6,7 @@
 #include "core/util/dates.h"
 #include "core/util/developer_keys.h"
 #include "core/util/text.h"
+#include "engine/ui/canvas.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/support/log.h"
@@ -21,6 +22,8 @@ constexpr std::string_view GIFT_CREATE_INIT_KEY = "GiftCreateInit";
 constexpr std::string_view GIFT_TIP_TIME_KEY = "GiftTipTime";
 
 }  // namespace
+
+void GiftTipPanel::OnCreate() { GetObject().FindInParents<Canvas>()->UpdateLayout(); }
 
 bool GiftTipPanel::ShowIfNeeded() {
     if (!HasUse() || !(GameUtils::IsEditorKey(Key::T) || IsTimeForTip())) return false;

@@ -16,6 +16,7 @@ public:
     void GiftTipClosed(bool later);
 
 private:
+    void OnCreate() override;
     static bool HasUse();
     static bool IsTimeForTip();
 };

@@ -7,6 +7,7 @@
 #include "core/util/developer_keys.h"
 #include "core/util/interface.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/game_clock.h"
 #include "engine/ui/image.h"
 #include "platform/platform.h"
@@ -44,6 +45,7 @@ void RecordControl::OnResetRecording() {
     auto& animator = recButton->Get<Animator>();
     animator.SetBool("Enabled", false);
     if (recButton->IsShown()) animator.SetTrigger("Init");
+    Assets::Instance().ReleaseUnused();
 }
 
 void RecordControl::OnUpdate() {
