@@ -16,10 +16,8 @@ void from_json(const Json& json, Color& color) {
     if (json.is_object()) {
         const Json& hsv = json.at("hsv");
         color = ToColor(Hsv{hsv.at(0), hsv.at(1), hsv.at(2)});
-    } else if (const auto parsed = ParseHtmlColor(json.get<std::string>())) {
-        color = *parsed;
     } else {
-        throw std::runtime_error("Not a colour: " + json.dump());
+        color = ReadHtmlColor(json.get<std::string>());
     }
 }
 

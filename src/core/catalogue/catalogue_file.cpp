@@ -8,11 +8,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-Color ReadColor(const std::string& text) {
-    if (const auto color = ParseHtmlColor(text)) return *color;
-    throw std::invalid_argument("Not a colour: " + text);
-}
-
 void ReadElement(const Json& json, CreateElement& element) {
     element.name = json.at("name");
     element.buttonLabel = json.value("buttonLabel", element.name);
@@ -24,7 +19,7 @@ void ReadElement(const Json& json, CreateElement& element) {
 
 void Read(const Json& json, CreateElementProto& proto) {
     ReadElement(json, proto);
-    proto.color = ReadColor(json.at("color"));
+    proto.color = ReadHtmlColor(json.at("color").get<std::string>());
     for (const Json& step : json.value("ingredientActions", Json::array())) {
         proto.ingredientActions.push_back(
             {step.at("ingredient"), step.value("time", 1.0f), step.value("trigger", false)});
@@ -33,8 +28,8 @@ void Read(const Json& json, CreateElementProto& proto) {
 
 void Read(const Json& json, CreateElementColor& color) {
     ReadElement(json, color);
-    color.color = ReadColor(json.at("color"));
-    color.buttonColor = ReadColor(json.at("buttonColor"));
+    color.color = ReadHtmlColor(json.at("color").get<std::string>());
+    color.buttonColor = ReadHtmlColor(json.at("buttonColor").get<std::string>());
 }
 
 void Read(const Json& json, CreateElementDeco& deco) {
@@ -46,7 +41,7 @@ void Read(const Json& json, CreateElementDeco& deco) {
 
 void Read(const Json& json, CreateElementDecoColor& set) {
     ReadElement(json, set);
-    for (const Json& color : json.at("colors")) set.colors.push_back(ReadColor(color));
+    for (const Json& color : json.at("colors")) set.colors.push_back(ReadHtmlColor(color.get<std::string>()));
     set.defaultColor = json.value("defaultColor", false);
 }
 
@@ -60,7 +55,7 @@ void Read(const Json& json, CreateIngredient& ingredient) {
     ingredient.actionText = json.value("actionText", "");
     ingredient.icon = json.value("icon", "");
     ingredient.particles = json.value("particles", "");
-    ingredient.particleColor = ReadColor(json.value("particleColor", "#fff"));
+    ingredient.particleColor = ReadHtmlColor(json.value("particleColor", "#fff"));
     ingredient.overlayMaterial = json.value("overlayMaterial", "");
     ingredient.overlaySmearEffect = json.value("overlaySmearEffect", false);
     ingredient.audio = json.value("audio", "");

@@ -29,8 +29,7 @@ std::vector<Vector> ReadVectors(const Json& list) {
 
 Color ReadColor(const Json& value) {
     if (value.is_array()) return {value.at(0), value.at(1), value.at(2), value.at(3)};
-    if (const auto color = ParseHtmlColor(value.get<std::string>())) return *color;
-    throw std::runtime_error("Not a colour: " + value.dump());
+    return ReadHtmlColor(value.get<std::string>());
 }
 
 Texture::Filter ReadFilter(const Json& mipmaps) {

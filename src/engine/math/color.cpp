@@ -1,6 +1,8 @@
 #include "engine/math/color.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <string>
 
 namespace quelmora {
 
@@ -18,6 +20,11 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
         channels[i] = static_cast<float>(value) / (width == 1 ? 15.0f : 255.0f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color ReadHtmlColor(std::string_view text) {
+    if (const std::optional<Color> color = ParseHtmlColor(text)) return *color;
+    throw std::runtime_error("Not a colour: " + std::string(text));
 }
 
 }  // namespace quelmora

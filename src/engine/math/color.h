@@ -73,5 +73,7 @@ inline Color ToColor(Hsv hsv) {
 
 /// Reads "#" and 3, 4, 6 or 8 hexadecimal digits.
 std::optional<Color> ParseHtmlColor(std::string_view text);
+/// The same for authored data, in which anything else is a mistake: throws `std::runtime_error`.
+Color ReadHtmlColor(std::string_view text);
 
 }  // namespace quelmora
