@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/record/serializable_color.h"
 #include "core/record/slime_recipe_data.h"
 #include "core/util/colors.h"
 #include "core/util/encoding.h"
@@ -49,6 +50,14 @@ TEST(Colors, HexadecimalText) {
     EXPECT_THAT(recipe.DecoColorsList(1), ElementsAre(Color{1, 0, 0, 128 / 255.0f}, Color{0, 1, 0, 1}));
     EXPECT_THROW(HexToColor("red"), FormatException);
     EXPECT_EQ(ToHexString(Color{2, -1, 0.5f, 1 / 255.0f}), "FF008001");
+    EXPECT_EQ(ToString(Color{0.1f, 1, -0.5f, 1 / 3.0f}), "Color(0.1, 1, -0.5, 0.33333334)");
+}
+
+TEST(Colors, HueGoesOnceRoundTheWheel) {
+    const std::pair<Color, float> cases[] = {
+        {{1, 0, 0, 1}, 0},        {{1, 1, 0, 0}, 1 / 6.0f},      {{0, 0.5f, 0, 1}, 1 / 3.0f}, {{0, 1, 1, 1}, 0.5f},
+        {{0, 0, 1, 1}, 2 / 3.0f}, {{1, 0, 0.5f, 1}, 11 / 12.0f}, {{0.4f, 0.4f, 0.4f, 1}, 0}};
+    for (const auto& [color, hue] : cases) EXPECT_NEAR(GetColorHue(color), hue, 1e-6) << ToString(color);
 }
 
 }  // namespace

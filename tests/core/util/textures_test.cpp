@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/util/textures.h"
+#include "engine/render/camera.h"
 #include "engine/render/image_codec.h"
 #include "platform/files.h"
 #include "play/device/scripted_device.h"
+#include "support/engine_fixture.h"
 
 namespace quelmora {
 namespace {
@@ -20,6 +22,10 @@ Pixels Ramp(int width, int height) {
 
 TEST(Textures, ScalingToAnotherShapeKeepsTheMiddle) {
     Texture wide(Ramp(200, 100));
+    const TexturePtr mirrored = TextureScaler::Scaled(wide, 100, 100, true, false);
+    EXPECT_EQ(wide.GetPixels(), Ramp(200, 100)) << "a scaled copy leaves the picture as it was";
+    EXPECT_EQ(mirrored->GetPixels().At(0, 0), (Color32{149, 0, 0, 255}));
+
     TextureScaler::Scale(wide, 100, 100, false, true);
     EXPECT_EQ(wide.GetPixels().At(0, 0), (Color32{50, 99, 0, 255}));
     EXPECT_EQ(wide.GetPixels().At(99, 99), (Color32{149, 0, 0, 255}));
@@ -51,6 +57,20 @@ TEST(Textures, APictureFileIsShrunkButNeverEnlarged) {
     Device().files->Write(path, EncodePng(Ramp(100, 40)));
     EXPECT_EQ(GameUtils::LoadImageAtPath(path, 50)->Size(), glm::ivec2(50, 20));
     EXPECT_EQ(GameUtils::LoadImageAtPath(path, 500)->GetPixels(), Ramp(100, 40));
+}
+
+class CaptureTest : public EngineFixture {
+protected:
+    CaptureTest() : EngineFixture({.screenSize = {24, 16}}) {}
+};
+
+TEST_F(CaptureTest, AFrameIsTheWholeScreenOnBlack) {
+    Camera& camera = Root().AddChild("MainCamera").Add<Camera>(1.0f, LayerMask{Layer::Default});
+    camera.background = WHITE;
+    const TexturePtr frame = GameUtils::CaptureFrame(camera);
+    EXPECT_EQ(frame->Size(), glm::ivec2(24, 16));
+    EXPECT_EQ(frame->GetPixels().At(12, 8), ToColor32(BLACK));
+    EXPECT_EQ(camera.background, WHITE);
 }
 
 }  // namespace
