@@ -43,6 +43,8 @@ void AnswerGiftKeys() {
 
 }  // namespace
 
+std::string DeveloperTools::V2s(Vec2 v) { return fmt::format("({:.3f}, {:.3f})", v.x, v.y); }
+
 void DeveloperTools::OnSave() {
     const std::string name = CurrentName();
     if (name.empty()) return;

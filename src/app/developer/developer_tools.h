@@ -17,6 +17,9 @@ public:
     static void OnSquishChange(float physicsSpeed);
     static void OnHideGame(bool isGameShown);
 
+    /// "(x, y)" with three decimals, for a log line.
+    static std::string V2s(Vec2 v);
+
 private:
     void OnUpdate() override;
 };

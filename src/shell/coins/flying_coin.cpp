@@ -34,7 +34,8 @@ void FlyingCoin::OnUpdate() {
     timer += DeltaTime();
     Spin();
     switch (state) {
-        case State::OFF: break;
+        case State::OFF:
+        case State::DISAPPEAR: break;
         case State::WAIT_APPEAR:
             if (timer >= waitAppearDuration) SetState(State::APPEAR);
             break;

@@ -11,13 +11,19 @@ namespace quelmora {
 /// A spinning coin that appears, hovers and darts to the counter. Its object is shown only during that trip.
 class FlyingCoin : public Component {
 public:
-    enum class State { OFF, WAIT_APPEAR, APPEAR, WAIT_FLY, FLY };
+    /// A coin vanishes as it lands, so it never spends time in DISAPPEAR.
+    enum class State { OFF, WAIT_APPEAR, APPEAR, WAIT_FLY, FLY, DISAPPEAR };
 
     explicit FlyingCoin(std::vector<TexturePtr> animationSprites) : animationSprites(std::move(animationSprites)) {}
 
     /// Between two world positions.
     void Fly(Vec3 from, Vec3 to, float delay);
-    void Hide() { SetState(State::OFF); }
+    /// Whether it was on its way.
+    bool Hide() {
+        const bool wasOnItsWay = state != State::OFF;
+        SetState(State::OFF);
+        return wasOnItsWay;
+    }
 
     std::function<void()> onLanded = [] {};
 
