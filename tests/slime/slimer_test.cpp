@@ -43,6 +43,20 @@ TEST_F(SlimerTest, AFingerDentsStirsAndLifts) {
     EXPECT_TRUE(fingers.UserPulled());
 }
 
+TEST_F(SlimerTest, EachFingersMovementIsAveragedFromItsTouchDown) {
+    const auto averageDelta = [this] { return fingers.GetFingerData(0)->averageLocalDelta; };
+    FingerDown(OnScreen({0, 0}));
+    FingerMove(OnScreen({0.4f, 0}));
+    FingerMove(OnScreen({0.4f, 0.2f}));
+    EXPECT_LT(glm::distance(averageDelta(), Vec3(0.1f, 0.1f, 0)), 1e-4);
+
+    FingerUp(OnScreen({0.4f, 0.2f}));
+    FingerDown(OnScreen({0, 0}));
+    EXPECT_EQ(averageDelta(), Vec3(0)) << "a new touch starts afresh";
+    fingers.ForgetFingers();
+    EXPECT_EQ(fingers.GetFingerData(0), nullptr);
+}
+
 TEST_F(SlimerTest, AFingerFromAButtonOrADisabledOneIsIgnored) {
     AddPanel(AddCanvas(), "Button", {100, 100}, {0, 400});
     Drag(ScreenPoint(SceneObject("Button")), OnScreen({0, 0}));

@@ -92,7 +92,10 @@ void ConnectShell() {
     ConnectSlime();
     FingerPanel::Instance().hintWanted.Connect(ChooseHint);
     Economics::Instance().isPlayAddingCredit = IsPlayAddingCredit;
-    SlimeSwitcher::Instance().changeFinished.Connect([] { StartUp::Instance().InitApp(); });
+    SlimeSwitcher::Instance().changeFinished.Connect([] {
+        Slimer::Instance().Fingers().ForgetFingers();
+        StartUp::Instance().InitApp();
+    });
     AdsController::Instance().rewardEarned.Connect([] { CoinDialogs::Instance().AfterAdsAddExtraCoin(); });
 }
 

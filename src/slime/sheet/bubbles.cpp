@@ -1,5 +1,6 @@
 #include "slime/sheet/bubbles.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -10,16 +11,6 @@ using Grid::Vi;
 using Grid::X_MAX;
 
 void Hold(VectorData& vertex) { vertex.isBubble = vertex.isCurrentlyFixed = true; }
-
-/// Sinks one of the eight vertices around the centre (x, y). Corners are drawn in, which rounds the bubble.
-void SetBubble(SheetVertices& vertices, int i, int x, int y, float height) {
-    constexpr float CORNER_PULL = 0.12f;
-    constexpr float CORNER_HEIGHT = 0.6f;
-    const bool isCorner = i % X_MAX != x && i / X_MAX != y;
-    Float4& position = vertices.positions[i];
-    if (isCorner) position += (vertices.positions[Vi(x, y)] - position) * CORNER_PULL;
-    position[2] = isCorner ? CORNER_HEIGHT * height : height;
-}
 
 }  // namespace
 
@@ -42,16 +33,33 @@ void RaiseBubble(SheetVertices& vertices, int x, int y, bool isSticky) {
     std::vector<int> ring;
     AddBubb(ring, center, 1, 0);
     AddBubb(ring, center, 1, 1);
-    for (const int i : ring) {
-        VectorData& vertex = vertices.vecData[i];
-        if (vertex.isBubble || vertex.isCurrentlyFixed) continue;
-        SetBubble(vertices, i, x, y, RING_DEPTH);
-        if (isSticky) Hold(vertex);
-    }
     if (isSticky) {
         Hold(vertices.vecData[center]);
-        vertices.vecData[center].childBubbles = std::move(ring);
+        vertices.vecData[center].childBubbles = ring;
     }
+    for (const int i : ring) SetBubble(vertices, i, x, y, RING_DEPTH, isSticky);
+}
+
+void SetBubble(SheetVertices& vertices, int i, int x, int y, float height, bool isSticky) {
+    constexpr float PULL = 0.12f;
+    constexpr float CORNER_HEIGHT = 0.6f;
+    constexpr float OUTER_HEIGHT = 0.4f;
+    constexpr float OUTER_PULLED_HEIGHT = 0.3f;
+    VectorData& vertex = vertices.vecData[i];
+    if (vertex.isBubble || vertex.isCurrentlyFixed) return;
+
+    const int dx = std::abs(i % X_MAX - x);
+    const int dy = std::abs(i / X_MAX - y);
+    const bool isNextRing = dx <= 1 && dy <= 1;
+    const bool isPulled = isNextRing ? dx == 1 && dy == 1 : dx == 1 || dy == 1;
+    Float4& position = vertices.positions[i];
+    if (isPulled) position += (vertices.positions[Vi(x, y)] - position) * PULL;
+    if (isNextRing) {
+        position[2] = isPulled ? CORNER_HEIGHT * height : height;
+    } else {
+        position[2] = (isPulled ? OUTER_PULLED_HEIGHT : OUTER_HEIGHT) * height;
+    }
+    if (isSticky) Hold(vertex);
 }
 
 void PopBubble(SheetVertices& vertices, int center) {

@@ -36,11 +36,18 @@ Vec2 SlimeFingers::ScreenToTexture(Vec2 screenPoint) const {
     return Vec2(ScreenToSheet(screenPoint) - bounds.min) / Vec2(bounds.max - bounds.min);
 }
 
+const FingerData* SlimeFingers::GetFingerData(int index) const {
+    const auto found = fingerDataDict.find(index);
+    return found == fingerDataDict.end() ? nullptr : &found->second;
+}
+
 void SlimeFingers::Press(const Finger& finger) {
     if (!IsTouchingSlime(finger)) return;
     SetLatestFinger(finger);
-    const Stroke stroke{ScreenToSheet(finger.lastScreenPosition), latestFingerPos, finger.IsUp()};
+    const Vec3 last = ScreenToSheet(finger.lastScreenPosition);
+    const Stroke stroke{last, latestFingerPos, finger.IsUp()};
     const float distance = glm::distance(stroke.last, stroke.now);
+    Average(finger, latestFingerPos - last);
 
     if (finger.IsDown()) sounds.OnFingerDown();
     if (finger.index != DemoFinger::INDEX) NoteRealFinger(finger, distance);
@@ -50,6 +57,13 @@ void SlimeFingers::Press(const Finger& finger) {
     onStroke(stroke);
     if (outcome.hasLetGo) sounds.OnLetGo();
     if (outcome.poppedAt) sounds.OnBubblePop(*outcome.poppedAt);
+}
+
+void SlimeFingers::Average(const Finger& finger, Vec3 delta) {
+    constexpr float NEWEST_SHARE = 0.5f;
+    FingerData& data = fingerDataDict[finger.index];
+    if (finger.IsDown()) data.averageLocalDelta = Vec3(0);
+    data.averageLocalDelta = Lerp(data.averageLocalDelta, delta, NEWEST_SHARE);
 }
 
 void SlimeFingers::NoteRealFinger(const Finger& finger, float distance) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/input/finger.h"
 #include "engine/scene/object.h"
@@ -12,6 +13,12 @@
 #include "slime/touch/demo_finger.h"
 
 namespace quelmora {
+
+/// What the slime keeps of one finger while it is down.
+struct FingerData {
+    /// In the sheet's own space. Each frame's movement counts for half, the frames before it for the rest.
+    Vec3 averageLocalDelta{0};
+};
 
 /// Brings the player's fingers, and the hint hand, from the screen onto the sheet.
 class SlimeFingers {
@@ -45,6 +52,11 @@ public:
     Vec3 LatestFingerPos() const { return latestFingerPos; }
     void SetLatestFinger(const Finger& finger) { latestFingerPos = ScreenToSheet(finger.screenPosition); }
 
+    /// Of the finger with that index, since it last went down on the slime; null for one that never did.
+    const FingerData* GetFingerData(int index) const;
+    /// A new slime knows no fingers.
+    void ForgetFingers() { fingerDataDict.clear(); }
+
     /// Where on the screen the hint hand presses, while it plays.
     std::function<std::optional<Vec2>()> demoFingerPoint = [] { return std::nullopt; };
     /// In every frame, for each real finger on the slime that isn't over the interface.
@@ -57,6 +69,7 @@ public:
 private:
     void Press(const Finger& finger);
     void NoteRealFinger(const Finger& finger, float distance);
+    void Average(const Finger& finger, Vec3 delta);
 
     Object& slime;
     const SlimeView& view;
@@ -68,6 +81,7 @@ private:
     bool userPulled = false;
     float lastFingerTouchTime = -9999;
     Vec3 latestFingerPos{0};
+    std::unordered_map<int, FingerData> fingerDataDict;
 };
 
 }  // namespace quelmora

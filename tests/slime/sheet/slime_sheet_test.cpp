@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,37 @@ TEST(BubbleRing, ListsEveryMirrorImage) {
     AddBubb(ring, 100, 1, 0);
     EXPECT_THAT(ring, testing::ElementsAre(101, 99, 99, 141, 59, 59));
     EXPECT_THROW(AddBubb(ring, 100, 0, 1), std::invalid_argument);
+}
+
+TEST(BubbleRing, EachRingAroundTheMiddleSinksByItsOwnShare) {
+    constexpr int X = 20, Y = 20;
+    constexpr float HEIGHT = 0.5f;
+    const Vec3 middle = Grid::RestPosition(X, Y);
+    struct Case {
+        int dx, dy;
+        float share;  ///< of the height
+        bool isDrawnIn;
+    };
+    for (const auto& [dx, dy, share, isDrawnIn] :
+         {Case{1, 0, 1, false}, Case{1, 1, 0.6f, true}, Case{2, 0, 0.4f, false}, Case{2, 2, 0.4f, false},
+          Case{2, 1, 0.3f, true}, Case{-1, 3, 0.3f, true}}) {
+        auto vertices = std::make_unique<SheetVertices>();
+        const int i = Vi(X + dx, Y + dy);
+        const Vec3 rest = Grid::RestPosition(X + dx, Y + dy);
+        vertices->positions[i] = ToFloat4(rest);
+        vertices->positions[Vi(X, Y)] = ToFloat4(middle);
+        SetBubble(*vertices, i, X, Y, HEIGHT, true);
+
+        const Vec3 shaped = ToVec3(vertices->positions[i]);
+        EXPECT_FLOAT_EQ(shaped.z, share * HEIGHT) << dx << ", " << dy;
+        const Vec2 expected = isDrawnIn ? Lerp(Vec2(rest), Vec2(middle), 0.12f) : Vec2(rest);
+        EXPECT_LT(glm::distance(Vec2(shaped), expected), 1e-6) << dx << ", " << dy;
+        EXPECT_TRUE(vertices->vecData[i].isBubble && vertices->vecData[i].isCurrentlyFixed);
+
+        vertices->positions[i] = ToFloat4(rest);
+        SetBubble(*vertices, i, X, Y, HEIGHT, true);
+        EXPECT_EQ(ToVec3(vertices->positions[i]), rest) << "a held vertex is left alone";
+    }
 }
 
 TEST_F(SheetTest, OpeningPokesWobbleItAndStopSlimeMovementFlattensIt) {
