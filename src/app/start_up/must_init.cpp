@@ -11,6 +11,7 @@ void MustInit::OnCreate() {
 }
 
 void MustInit::OnStart() {
+    GameUtils::FindInCanvasFinalize();
     Log::Info("Scene created in {:.3f} s", timer.Duration());
     InitAll();
 }
@@ -24,7 +25,7 @@ void MustInit::InitRecUp(Object& object) {
     if (object.IsShown()) return;
     const bool wasActive = object.IsActive();
     object.SetActive(true);
-    InitRecUp(*object.Parent());
+    if (Object* parent = object.Parent()) InitRecUp(*parent);
     object.SetActive(wasActive);
 }
 

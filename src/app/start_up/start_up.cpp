@@ -7,9 +7,11 @@
 #include "core/usage/app_timer.h"
 #include "core/usage/installation.h"
 #include "core/util/dates.h"
+#include "engine/engine.h"
 #include "engine/scene/game_clock.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/remote_config.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
 #include "shell/coins/info_panel.h"
@@ -28,6 +30,9 @@ void StartUp::OnCreate() {
     StartRoutine(StartHome());
     Log::Info("CURRENT_VERSION = {}", AppVersion());
     SplashOverlay::Instance().Show();
+    remoteConfigUpdates = Device().remote->updated.Subscribe([this] { OnRemoteConfigUpdate(); });
+    dynamicLinks =
+        Engine::Instance().linkOpened.Subscribe([this](const std::string& url) { OnDynamicLinkReceived(url); });
     CreateSaveFolders();
 }
 

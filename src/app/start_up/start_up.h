@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/util/version.h"
 #include "engine/scene/component.h"
@@ -36,6 +37,14 @@ public:
     /// The home routine has opened the selection.
     Signal<> homeOpened;
 
+    // The settings and the links have handlers of their own; these have nothing left to do.
+    void OnRemoteConfigUpdate() {}
+    void InitCallback() {}
+    void OnDynamicLinkReceived(const std::string& /*url*/) {}
+
+    /// A fifth of a second, and nothing else.
+    static Routine ReferenceData() { co_await Seconds{0.2f}; }
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -51,6 +60,8 @@ private:
 
     std::optional<Version> prevVersion;
     bool ready = false;
+    Subscription remoteConfigUpdates;
+    Subscription dynamicLinks;
 };
 
 }  // namespace quelmora

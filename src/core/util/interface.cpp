@@ -10,6 +10,8 @@ void GameUtils::FindInCanvasInit() { SceneObject("Canvas").GetOrAdd<InterfaceRoo
 
 Object& GameUtils::FindInCanvas(std::string_view name) { return InterfaceRoot::Instance().GetObject().DeepChild(name); }
 
+void GameUtils::FindInCanvasFinalize() { InterfaceRoot::Instance().canvasItems.clear(); }
+
 void GameUtils::SafeDestroy(Object& object) {
     constexpr std::string_view DESTROYED_NAME_SUFFIX = "!Old";
     object.name += DESTROYED_NAME_SUFFIX;

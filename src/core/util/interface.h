@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/object.h"
@@ -8,7 +10,11 @@
 namespace quelmora {
 
 /// Marks the canvas under which panels are looked up by name.
-class InterfaceRoot : public Component, public Singleton<InterfaceRoot> {};
+class InterfaceRoot : public Component, public Singleton<InterfaceRoot> {
+public:
+    /// An index of panels by name, which nothing fills: every look-up searches. Start-up empties it as it ends.
+    std::map<std::string, Handle<Object>, std::less<>> canvasItems;
+};
 
 namespace GameUtils {
 
@@ -17,6 +23,8 @@ void FindInCanvasInit();
 
 /// A missing object is an error.
 Object& FindInCanvas(std::string_view name);
+/// At the end of start-up, when every panel has been found.
+void FindInCanvasFinalize();
 
 /// Renames the object before destroying it, so that nothing finds it by name in the rest of the frame.
 void SafeDestroy(Object& object);

@@ -50,6 +50,11 @@ void BuildAdvertCard(Object& parent) {
     Pill(advert, "AdvertSkipButton", TopRight(24, 24, 190, 76), Flavors::PLAIN, "next", "Skip",
          [] { Device().adverts->Skip(); });
     holder.Add<AdvertCard>();
+
+    // Where a banner would stand, were one ever shown.
+    Object& banner = Hidden(Card(holder, "DummyBanner", Bottom(0, 16, 600, 100), Theme::BLUSH));
+    Picture(banner, "Mascot", Left(16, 0, 84, 72), "brand/mascot");
+    Label(banner, "Slogan", Fill(116, 12, 20, 12), "Slime is better shared", Theme::BODY_TEXT, Theme::GRAPE);
 }
 
 void BuildSplash(Object& parent) {
