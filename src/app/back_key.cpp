@@ -41,7 +41,11 @@ constexpr BackRule RULES[] = {
     {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
     {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
     {"GreenscreenPanel", [] { Greenscreen::Instance().OnClose(); }},
-    {"GuessPanel", [] { GuessingGame::Instance().OnGuessCancel(); }},
+    {"GuessPanel",
+     [] {
+         GuessingGame::Instance().OnGuessCancel();
+         GameUtils::FindInCanvas("GuessPanel").SetActive(false);
+     }},
     {"ColorizePanel", [] { ColorizeSlime::Instance().OnDone(); }},
     {"FunDonePanel", [] { FunDonePanel::Instance().OnClose(); }},
     {"GachaOpenPanel", [] { GachaOpenPanel::Instance().Claim(); }},
@@ -52,12 +56,16 @@ constexpr BackRule RULES[] = {
 
 }  // namespace
 
+void BackKey::OnCreate() { questPanel = GameUtils::FindInCanvas("QuestPanel"); }
+
 // Behind the busy panel one screen is turning into another, so a press waits until that is over.
 void BackKey::OnUpdate() {
     isWaiting |= Input::Instance().WasKeyReleased(Key::Back);
-    if (!isWaiting || !StartUp::Ready() || BusyPanel::Instance().GetObject().IsShown()) return;
-    isWaiting = false;
-    Answer();
+    if (isWaiting && StartUp::Ready() && !BusyPanel::Instance().GetObject().IsShown()) {
+        isWaiting = false;
+        Answer();
+    }
+    flag = questPanel->IsShown();
 }
 
 void BackKey::Answer() {
@@ -80,6 +88,11 @@ Routine BackKey::LeaveForSelection() {
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
     BusyPanel::Instance().BusyPanelHide();
     Screens::Instance().ShowSlimeSelection();
+}
+
+Routine BackKey::HideQuestPanel() {
+    co_await Seconds{0.5f};
+    questPanel->SetActive(false);
 }
 
 }  // namespace quelmora

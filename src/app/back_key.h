@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "platform/support/singleton.h"
 
 namespace quelmora {
@@ -11,13 +11,22 @@ public:
     /// What the key does where nothing else answers it: an interstitial, and then the selection.
     void BackButtonManager();
 
+    /// The quest panel was up at the end of the last frame.
+    bool YesItsOn() const { return flag; }
+    /// Lets the quest panel go half a second from now.
+    void QuestCancelHere() { StartRoutine(HideQuestPanel()); }
+
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 
     void Answer();
     Routine LeaveForSelection();
+    Routine HideQuestPanel();
 
+    Handle<Object> questPanel;
     bool isWaiting = false;
+    bool flag = false;
 };
 
 }  // namespace quelmora
