@@ -69,6 +69,7 @@ void BuildSplash(Object& parent) {
 }  // namespace
 
 void BuildCovers(const Stage& stage) {
+    Hidden(Backdrop(stage.screens, "Background>>>>>>>>>>>>>>>"));  // a plain cover for the screens, kept hidden
     BuildToast(stage.topmost);
     BuildBusyPanel(stage.topmost);
     BuildAdvertCard(stage.topmost);

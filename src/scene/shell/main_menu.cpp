@@ -29,6 +29,8 @@ void AddCapsuleBadge(Object& homeButton) {
     Object& badge = Hidden(Badge(homeButton, "HomeGachaBadge", TopRight(4, -12, 44, 44), Flavors::NO, "", "1"));
     CaptionOf(badge).GetObject().name = "HomeGachaBadgeNumber";
     Pulse(badge, 1.15f);
+    // For a new slime in the gallery; the game keeps it hidden.
+    Hidden(Badge(homeButton, "SlimeAvailBadge", TopLeft(4, -12, 44, 44), Flavors::YES, "plus", ""));
 }
 
 void AddPulsation(Object& image) {

@@ -24,6 +24,9 @@ void BuildTutorialTips(const Stage& stage) {
     Object& squish = Tip(tips, "Step1", Top(0, 170, 500, 84), "Drag a finger to squish it!");
     Object& create = Tip(tips, "Step2", Top(0, 170, 540, 84), "Tap Slimes to make your own!");
     stage.managers.Add<TutorialShow>(squish, create);
+    // Guidance that the game keeps hidden, since the hint hand shows the way.
+    Tip(tips, "TrainSelectSlimePanel", Top(0, 170, 500, 84), "Tap a slime to play with it!");
+    Tip(tips, "OnboardCreatePanel", Bottom(0, Stage::MENU_HEIGHT + 24, 540, 84), "Tap Create to make your own!");
 
     // The tips belong to a new player's play screen: the first until a drag, the second until the home button.
     Screens& screens = Screens::Instance();
