@@ -1,5 +1,6 @@
 #include "quests/quest_manager.h"
 
+#include "core/economy/economics.h"
 #include "core/economy/quest_energy.h"
 #include "core/usage/analytics.h"
 #include "core/usage/app_timer.h"
@@ -50,6 +51,7 @@ void QuestManager::OnCreate() {
 }
 
 void QuestManager::OnStart() {
+    SetState(State::Inactive);
     SlimeSwitcher::Instance().RegisterActivityFinalization([this] { return OnQuestFinalize(); });
 }
 
@@ -84,10 +86,11 @@ void QuestManager::OnPlayFromNotification() {
 
 Routine QuestManager::PlayFromNotificationCR() {
     isStarting = true;
+    panels->Splash().SetShown(true);
     co_await EndOtherActivities();
     isStarting = false;
+    StartLevel(QuestStartSource::Notification, true, true);
     BusyPanel::Instance().BusyPanelHide();
-    StartLevel(QuestStartSource::Notification);
 }
 
 Routine QuestManager::GetCoinsCR() {
@@ -100,23 +103,32 @@ Routine QuestManager::GetCoinsCR() {
 void QuestManager::OnPlayContinue() {
     AdsController::Instance().ShowFull();
     CoinCollector::Instance().Hide();
-    if (state != State::Summary || !rewardAfterSummary) return StartLevel(QuestStartSource::Success);
-    SetState(State::Reward);
-    PlaySound("Reward");
+    if (state == State::Summary && rewardAfterSummary) {
+        SetState(State::Reward);
+        return PlaySound("Reward");
+    }
+    Economics::Instance().AddCredits(0, "other", true);
+    StartLevel(QuestStartSource::Success);
 }
 
-void QuestManager::StartLevel(QuestStartSource from) {
-    const int index = StoredLevelIndex();
-    attempt = {.levelIndex = index, .level = QuestData::Instance().levels.at(static_cast<std::size_t>(index))};
-    attempt.recipeData = {attempt.level.protoAnswer, attempt.level.protoColorAnswer};
-
+void QuestManager::StartLevel(QuestStartSource from, bool showSplash, bool /*skipAd*/) {
     AppTimer::Instance().Start(TimerSection::questTime);
     steps->PopulateButtons();
     Screens::Instance().SetAppState(AppState::Fun);
+    BusyPanel::Instance().BusyPanelShow(false);
     Screens::Instance().DisableMainUI();
+    StartLevelAfterAd(from, showSplash);
+}
+
+void QuestManager::StartLevelAfterAd(QuestStartSource from, bool showSplash) {
+    BusyPanel::Instance().BusyPanelHide();
     panels->SetInteractable(true);
+    const int index = StoredLevelIndex();
+    attempt = {.levelIndex = index, .level = QuestData::Instance().levels.at(static_cast<std::size_t>(index))};
+    Screens::Instance().DisableMainUI();
+
     ShowChallenge();
-    panels->Splash().SetShown(from == QuestStartSource::Notification);
+    panels->Splash().SetShown(showSplash);
     if (IsComplete()) {
         SetState(State::Complete);
         PlaySound("Complete");
@@ -125,13 +137,15 @@ void QuestManager::StartLevel(QuestStartSource from) {
 }
 
 void QuestManager::ReportStart(QuestStartSource from) const {
-    EventData start{{"startFrom", ToString(from)}, {"StirDurationFactor", steps->stirDurationFactor}};
+    const float stirDurationFactor = steps->stirDurationFactor;
     if (IsComplete()) {
-        start.emplace_back("levelIndex", std::to_string(attempt.levelIndex));
-        AnalyticsEvent("QuestComplete", start);
+        AnalyticsEvent("QuestComplete", {{"startFrom", ToString(from)},
+                                         {"levelIndex", std::to_string(attempt.levelIndex)},
+                                         {"StirDurationFactor", stirDurationFactor}});
     } else {
-        start.emplace_back("energy", QuestEnergy::Instance().Energy());
-        AnalyticsEvent("QuestStartLevel", attempt.Describe(start));
+        AnalyticsEvent("QuestStartLevel", attempt.Describe({{"startFrom", ToString(from)},
+                                                            {"energy", QuestEnergy::Instance().Energy()},
+                                                            {"StirDurationFactor", stirDurationFactor}}));
     }
 }
 
@@ -140,6 +154,8 @@ void QuestManager::ShowChallenge() {
     panels->Snapshot().Hide();
     SetTargetFrameRate(Screens::SLIME_FRAME_RATE);
     Slimer::Instance().EnableSlimeGraphics();
+    attempt.previewPlayed = false;
+    attempt.recipeData = {attempt.level.protoAnswer, attempt.level.protoColorAnswer};
     PreviewAnswer(attempt.level);
     panels->FillPreview();
 }
@@ -194,6 +210,11 @@ void QuestManager::SkipToSummary() {
     ShowSummary();
 }
 
+void QuestManager::NoEnergyPanelShow() {
+    SetState(State::NoEnergy);
+    panels->Show("AwardButton", false);
+}
+
 void QuestManager::OnEnergyAdWatched() {
     ShowChallenge();
     QuestEnergy::Instance().EnergyAward();
@@ -216,18 +237,23 @@ void QuestManager::ReshowPreviewPanel() {
     if (state == State::Preview) panels->Show("ChallengePreviewPanel", true);
 }
 
-void QuestManager::OnQuestCancelConfirm() { OnQuestFinalize(); }
+void QuestManager::OnQuestCancelConfirm() {
+    if (IsActive()) StartRoutine(QuestFinalizeCR());
+}
 
 bool QuestManager::OnQuestFinalize() {
     if (!IsActive()) return false;
     StartRoutine(QuestFinalizeCR());
+    Economics::Instance().AddCredits(0, "other", true);
     return true;
 }
 
+// Its first step leaves the state at once, so that a running stir ends within a frame.
 Routine QuestManager::QuestFinalizeCR() {
-    EventData details{
-        {"state", ToString(state)}, {"time", attempt.levelTimer}, {"previewPlayed", attempt.previewPlayed}};
+    EventData details{{"state", ToString(state)}};
     for (const LevelPart& part : LEVEL_PARTS) details.emplace_back(part.name, attempt.userAnswers.*part.answer);
+    details.emplace_back("time", attempt.levelTimer);
+    details.emplace_back("previewPlayed", attempt.previewPlayed);
     AnalyticsEvent("QuestCancel", attempt.Describe(details));
 
     Slimer::Instance().GetObject().localPosition = Vec3(0);

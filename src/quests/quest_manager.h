@@ -52,8 +52,11 @@ public:
     void ReshowPreviewPanel();
     void OnQuestCancelConfirm();
 
-    void NoEnergyPanelShow() { SetState(State::NoEnergy); }
+    void NoEnergyPanelShow();
     void NoEnergyPanelClose() { SetState(State::Preview); }
+    /// The no-energy panel's award button, which the panel hides whenever it opens.
+    void OnEnergyAwardClick() {}
+    // Answers to a rewarded advert for energy, which no control asks for.
     void OnEnergyAdWatched();
     void OnEnergyAdError();
 
@@ -78,7 +81,9 @@ private:
     Routine PlayFromNotificationCR();
     Routine GetCoinsCR();
     void ReportStart(QuestStartSource from) const;
-    void StartLevel(QuestStartSource from);
+    /// No advert comes before a level, so `skipAd` has nothing to skip.
+    void StartLevel(QuestStartSource from, bool showSplash = false, bool skipAd = false);
+    void StartLevelAfterAd(QuestStartSource from, bool showSplash);
     void ShowChallenge();
     void OnPreviewPlayFinish();
     void SkipToSummary();

@@ -225,8 +225,19 @@ TEST_F(QuestTest, EnergyIsPricedNotSpentAndItsPanelClosesWhenItIsBack) {
     EXPECT_TRUE(QuestEnergy::Instance().EnergyFull());
 
     QuestEnergy::Instance().AddEnergy(-QuestEnergy::MAX_ENERGY);
-    player.Run(
-        "frames 2\ntap LowEnergyButton\nexpect shown QuestNoEnergyPanel\nwait 1.5\nexpect hidden QuestNoEnergyPanel");
+    SceneObject("AwardButton").SetActive(true);
+    player.Run("frames 2\ntap LowEnergyButton\nexpect shown QuestNoEnergyPanel\nexpect hidden AwardButton");
+    Quest().OnEnergyAdError();
+    player.Run("expect text NotificationPanel Ad is unavailable\nexpect hidden QuestNoEnergyPanel");
+    EXPECT_EQ(Quest().GetState(), QuestState::Preview);
+
+    player.Run("tap LowEnergyButton");
+    Quest().OnEnergyAdWatched();
+    player.Run("expect hidden QuestNoEnergyPanel\nexpect shown QuestPlayButton");
+    EXPECT_EQ(QuestEnergy::Instance().Energy(), 20);
+
+    QuestEnergy::Instance().AddEnergy(-QuestEnergy::MAX_ENERGY);
+    player.Run("frames 2\ntap LowEnergyButton\nwait 1.5\nexpect hidden QuestNoEnergyPanel");
     EXPECT_EQ(Quest().GetState(), QuestState::Preview);
 }
 

@@ -52,7 +52,6 @@ void QuestSummaryPanel::ShowResults(const QuestResults& results, TexturePtr leve
 
     success = results.IsRight();
     lineup.clear();
-    currentLineupIndex = 0;
     for (std::size_t i = 0; i < MARK_PANELS.size(); ++i) AnalyzeResult(results.marks[i], Part(MARK_PANELS[i]));
     lineup.push_back({Part(success ? "TolliSuccess" : "TolliFail"), "", 0});
     lineup.push_back({Part(success ? "ContinueButton" : "RetryButton"), success ? "LevelWin" : "LevelLose"});
@@ -84,6 +83,11 @@ void QuestSummaryPanel::ShowJars() {
     const TexturePtr icon = Slimer::Instance().Look().RenderSlimeIcon(ICON_SIZE);
     Part("UserSlime").Get<CanisterHolder>().Set(icon, "Your Slime", userCanister);
     for (const char* name : {"LevelSlime", "UserSlime"}) Part(name).SetActive(true);
+    StartLineup();
+}
+
+void QuestSummaryPanel::StartLineup() {
+    currentLineupIndex = 0;
     SetState(State::LINEUP_ANIMATION);
 }
 
@@ -92,7 +96,11 @@ void QuestSummaryPanel::AdvanceLineup() {
     Reveal(lineup[currentLineupIndex++]);
     timer = 0;
     if (currentLineupIndex < lineup.size()) return;
-    if (success) CoinCollector::Instance().Fly(nullptr, Economics::Instance().creditsQuest);
+    if (success) {
+        CoinCollector::Instance().Fly(nullptr, Economics::Instance().creditsQuest);
+    } else {
+        Economics::Instance().AddCredits(0, "other", true);
+    }
     SetState(State::IDLE);
 }
 

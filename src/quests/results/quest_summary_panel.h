@@ -21,6 +21,8 @@ struct LineupData {
 class QuestSummaryPanel : public Component {
 public:
     void ShowResults(const QuestResults& results, TexturePtr levelIcon, const QuestAttempt& attempt);
+    /// Reveals the marks from the first.
+    void StartLineup();
 
 private:
     enum class State { OFF, RENDER_ICON, LINEUP_ANIMATION, IDLE, SHRINK };

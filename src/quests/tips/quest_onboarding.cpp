@@ -48,7 +48,7 @@ void QuestOnboarding::ShowOnboarding(QuestState newQuestion, CreateElementButton
 }
 
 void QuestOnboarding::OnTipClosed() {
-    if (IsRunning() && !overlay->IsActive()) PointAtAnswer();
+    if (IsRunning() && question == QuestState::ColorSelect && !overlay->IsActive()) PointAtAnswer();
 }
 
 // The copy lies above the dimmed screen, where the real button can't.

@@ -42,7 +42,8 @@ void QuestTipSnapshot::Show(float delay) {
 void QuestTipSnapshot::OnUpdate() {
     timer += DeltaTime();
     switch (state) {
-        case State::Off: return;
+        case State::Off:
+        case State::Delay: return;
         case State::FlashIn:
             GetObject().Get<CanvasGroup>().alpha = Clamp01(timer / FLASH_IN_DURATION);
             if (timer < FLASH_IN_DURATION) return;

@@ -8,7 +8,7 @@ namespace quelmora {
 /// A flash takes the target's picture, which then flies into the tip button.
 class QuestTipSnapshot : public Component {
 public:
-    enum class State { Off, FlashIn, FlashOut, Still, ZoomFade };
+    enum class State { Off, Delay, FlashIn, FlashOut, Still, ZoomFade };
 
     /// `button` is the tip button's jar.
     explicit QuestTipSnapshot(Object& button) : button(button) {}

@@ -15,6 +15,8 @@ void BuildNoEnergyPanel(Object& panel) {
     Pulse(Picture(body, "Bolt", Top(0, 10, 150, 150), ENERGY_ART));
     Label(body, "Message", TopBar(176, 50), "More energy arrives in");
     Label(body, "EnergyTimer", TopBar(226, 90), "00:00", Theme::HUGE_TEXT);
+    Hidden(Pill(body, "AwardButton", TopRight(0, 46, 150, Theme::TOUCH_SIZE), Flavors::GOLD, "video", "Refill",
+                [] { Quest().OnEnergyAwardClick(); }));
     DialogButton(dialog, "NoEnergyCloseButton", Flavors::YES, "check", "OK", [] { Quest().NoEnergyPanelClose(); });
 }
 
