@@ -37,14 +37,19 @@ protected:
         player.Run("until shown ContinueButton\nwait 0.5");
     }
 
-    std::string LastSent(std::string_view event, std::string_view key) {
-        std::string text;
+    EventData LastSentData(std::string_view event) {
+        EventData data;
         for (const SentEvent& sent : player.GetDevice().record.events) {
-            for (const auto& [name, value] : sent.data) {
-                if (sent.name == event && name == key) text = std::get<std::string>(value);
-            }
+            if (sent.name == event) data = sent.data;
         }
-        return text;
+        return data;
+    }
+
+    std::string LastSent(std::string_view event, std::string_view key) {
+        for (const auto& [name, value] : LastSentData(event)) {
+            if (name == key) return std::get<std::string>(value);
+        }
+        return "";
     }
 
     /// Returns the gift's name.
@@ -142,6 +147,13 @@ TEST_F(QuestTest, TheBackKeyAlsoLeavesTheStatesAroundALevel) {
         player.Run("back\nwait 2\nexpect hidden QuestPanel");
         EXPECT_EQ(LastSent("QuestCancel", "state"), ToString(state));
     }
+    // The analytics service warns of more than ten, and this event carries eleven of its own.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : LastSentData("QuestCancel")) keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"levelIndex", "levelName", "state", "proto", "protoColor", "deco", "decoColor",
+                                        "deco2", "decoColor2", "time", "previewPlayed", "EventTotal", "Days"}));
+    player.Run("expect log Event with too many parameters: QuestCancel (13)");
 }
 
 TEST_F(QuestTest, ALevelLeftDuringTheFlashOrByAChangeOfSlimeStartsCleanly) {
