@@ -54,11 +54,12 @@ void BuildQuestPreview(Object& panel) {
 }
 
 void BuildQuestSplash(Object& panel) {
+    // Below the level's title, which shows through as the greeting fades.
     Object& splash = Hidden(Backdrop(panel, "QuestSplash"));
-    Sunburst(splash, Center(0, 40, 900, 900), WHITE);
-    Ribbon(splash, "SplashTitle", Center(0, 330, 480, 92), "Tolli's Quest");
-    Tolli(splash, "TolliGreeting", Center(0, 40, 360, 360), TolliMood::Waving);
-    Label(splash, "Greeting", Center(0, -250, 540, 120), "There you are!\nI have a new slime for you.",
+    Sunburst(splash, Center(0, -40, 900, 900), WHITE);
+    Ribbon(splash, "SplashTitle", Center(0, 220, 480, 92), "Tolli's Quest");
+    Tolli(splash, "TolliGreeting", Center(0, -40, 360, 360), TolliMood::Waving);
+    Label(splash, "Greeting", Center(0, -320, 540, 120), "There you are!\nI have a new slime for you.",
           Theme::HEADING_TEXT);
     Pulse(Label(splash, "SkipHint", Bottom(0, 70, 400, 50), "Tap to start", Theme::BODY_TEXT, Theme::SOFT_PLUM));
 
