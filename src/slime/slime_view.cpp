@@ -1,5 +1,7 @@
 #include "slime/slime_view.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 
 namespace quelmora {
@@ -8,6 +10,7 @@ SlimeView::SlimeView() : camera(MainCamera()), initialCameraSize(camera->orthogr
 
 void SlimeView::SetViewMode(SlimeViewMode mode) {
     constexpr float BOWL_ZOOM = 2;
+    constexpr float BOWL_VIEW_HALF_WIDTH = 4.4f;  // the rim and a little table, also on the narrowest screens
     if (mode == SlimeViewMode::FullScreen) {
         camera->orthographicSize = initialCameraSize;
         blocker = {};
@@ -20,7 +23,8 @@ void SlimeView::SetViewMode(SlimeViewMode mode) {
     circleBowl.SetActive(!isQuest);
     questBowl.SetActive(isQuest);
     blocker = (isQuest ? questBowl : circleBowl).Get<CircleCollider>();
-    camera->orthographicSize = BOWL_ZOOM * initialCameraSize;
+    const Vec2 shape = glm::max(camera->PixelSize(), 1);
+    camera->orthographicSize = std::max(BOWL_ZOOM * initialCameraSize, BOWL_VIEW_HALF_WIDTH * shape.y / shape.x);
 }
 
 bool SlimeView::IsOpenAt(Vec2 screenPoint) const {
