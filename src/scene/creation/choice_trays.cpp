@@ -1,8 +1,10 @@
 #include "creation/slime_creator.h"
+#include "engine/ui/layout_element.h"
 #include "scene/creation/creation_scene.h"
 #include "scene/kit/kit.h"
 #include "scene/widgets/element_buttons.h"
 #include "scene/widgets/stir_panels.h"
+#include "widgets/elements/quest_horizontal_list.h"
 
 namespace quelmora {
 
@@ -12,8 +14,22 @@ using ElemType = CreateElement::ElemType;
 
 SlimeCreator& Creator() { return SlimeCreator::Instance(); }
 
+/// On a wide screen a list shows as many buttons as its tray has room for, instead of cutting them off midway.
+class SpansTray : public LayoutElement {
+    void Arrange() override {
+        constexpr float MARGIN = 15;
+        auto& list = GetObject().Get<QuestHorizontalList>();
+        const float width = GetObject().Parent()->Get<UiRect>().Size().x - 2 * MARGIN;
+        if (width == list.maxWidth) return;
+        list.maxWidth = width;
+        list.FixList();
+    }
+};
+
 void AddList(Object& tray, std::string listName, std::string contentName) {
-    ContentOf(ElementList(tray, std::move(listName), 8)).name = std::move(contentName);
+    Object& list = ElementList(tray, std::move(listName), 8);
+    list.Add<SpansTray>();
+    ContentOf(list).name = std::move(contentName);
     RoundButton(tray, "ExpandSelectionButton", TopRight(20, 12, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE), Flavors::GRAPE,
                 "grid", [] { Creator().OnExpandSelection(); });
 }
@@ -42,7 +58,9 @@ void BuildChoiceTrays(Object& createPanel) {
     Object& colorSets = DecoColorTray(
         createPanel, "CreateChildrenColorPanel", {.smallest = 0.375f, .fromChildScale = 0.8f},
         [] { Creator().OnCreateChildColorDone(); }, [] { Creator().OnCancelChildColor(); });
-    ContentOf(colorSets.DeepChild("ChildColorScollRect")).name = "DecoColorButtons";
+    Object& colorList = colorSets.DeepChild("ChildColorScollRect");
+    colorList.Add<SpansTray>();
+    ContentOf(colorList).name = "DecoColorButtons";
 }
 
 }  // namespace quelmora
