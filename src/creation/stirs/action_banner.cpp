@@ -7,9 +7,18 @@
 
 namespace quelmora {
 
+void ActionBanner::OnAttach() {
+    actionPanel1 = GetObject().DeepChild("ActionPanel1");
+    actionPanel2 = Instantiate(bannerTemplate, GetObject());
+    actionPanel2->name = "ActionPanel2";
+}
+
 void ActionBanner::EnterAction(const std::string& actionText, const std::string& icon) {
     GetObject().SetActive(true);
-    Object& banner = GetObject().DeepChild("ActionPanel1");
+    currentActionPanel = actionPanel1;
+    actionPanel2->localScale = Vec3(0);
+
+    Object& banner = *currentActionPanel;
     banner.DeepChild<Text>("ActionText").text = actionText;
     Object& picture = banner.DeepChild("ActionIcon");
     picture.SetActive(!icon.empty());
@@ -17,6 +26,8 @@ void ActionBanner::EnterAction(const std::string& actionText, const std::string&
     banner.Get<Animator>().SetTrigger("Enter");
 }
 
-void ActionBanner::ExitAction() { GetObject().DeepChild<Animator>("ActionPanel1").SetTrigger("Exit"); }
+void ActionBanner::ExitAction() const {
+    if (currentActionPanel) currentActionPanel->Get<Animator>().SetTrigger("Exit");
+}
 
 }  // namespace quelmora

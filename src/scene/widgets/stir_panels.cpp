@@ -44,6 +44,20 @@ ParticleEffect& AddSprinkler(Object& parent, std::string name, TexturePtr pictur
     return particles;
 }
 
+/// Slides in from the right, and out to the left.
+Object& ActionCard(Object& panel) {
+    Object& banner = Shape(panel, "ActionPanel1", Fill(), Theme::CREAM, FULLY_ROUND);
+    banner.Get<Image>().shadow = {Theme::SHADOW, 10, 6};
+    Bob(Picture(banner, "ActionIcon", Left(6, 12, 140, 140)), 5, 0.9f);
+    Label(banner, "ActionText", Fill(146, 8, 28, 8), "", Theme::HEADING_TEXT);
+
+    auto& animator = banner.Add<Animator>();
+    animator.State("Idle");
+    animator.Triggered("Enter").Move({{0, {640, 0}}, {0.45f, {0, 0}, Ease::BackOut}});
+    animator.Triggered("Exit").Move({{0, {0, 0}}, {0.3f, {-720, 0}, Ease::CubicIn}});
+    return banner;
+}
+
 Object& Tray(Object& parent, std::string name, float height) {
     Object& tray = SlideIn(Node(parent, std::move(name), BottomBar(0, height)), {0, -height});
     tray.Add<ResizeBySafeAreaBottom>(true, true);
@@ -80,16 +94,8 @@ Object& StirPanel(Object& parent) {
 
 Object& ActionsPanel(Object& parent) {
     Object& panel = Hidden(Node(parent, "ActionsPanel", Top(0, 128, 480, 112)));
-    Object& banner = Shape(panel, "ActionPanel1", Fill(), Theme::CREAM, FULLY_ROUND);
-    banner.Get<Image>().shadow = {Theme::SHADOW, 10, 6};
-    Bob(Picture(banner, "ActionIcon", Left(6, 12, 140, 140)), 5, 0.9f);
-    Label(banner, "ActionText", Fill(146, 8, 28, 8), "", Theme::HEADING_TEXT);
-
-    auto& animator = banner.Add<Animator>();
-    animator.State("Idle");
-    animator.Triggered("Enter").Move({{0, {640, 0}}, {0.45f, {0, 0}, Ease::BackOut}});
-    animator.Triggered("Exit").Move({{0, {0, 0}}, {0.3f, {-720, 0}, Ease::CubicIn}});
-    panel.Add<ActionBanner>();
+    ActionCard(panel);
+    panel.Add<ActionBanner>(ActionCard);
     return panel;
 }
 
