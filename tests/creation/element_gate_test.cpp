@@ -24,7 +24,8 @@ TEST_F(ElementGateTest, AQuestLockLeadsToTheQuests) {
     OpenIn(Economics::Mode::Legacy);
     Tap("CreateProtoButton-Sticky");
     player.Run(
-        "expect text QuestLockPanel/Description level 5\ntap GotoQuestButton\nwait 1\nexpect hidden CreatePanel");
+        "expect text QuestLockPanel/Description level 5\nexpect shown QuestLockPanel/DecoText\n"
+        "expect hidden QuestLockPanel/ProtoText\ntap GotoQuestButton\nwait 1\nexpect hidden CreatePanel");
     EXPECT_TRUE(QuestManager::Instance().IsActive());
 }
 

@@ -39,7 +39,7 @@ bool ElementGate::HandleElementClick(CreateElementButton& button) {
     CreateElement& element = *button.Element();
     const Economics::Mode mode = Economics::EconomicsMode();
     switch (RefusalOf(mode, LocksOf(element, timeLocks))) {
-        case Refusal::Quest: ShowQuestLock(element); return false;
+        case Refusal::Quest: ShowQuestLock(element, false); return false;
         case Refusal::Time: timeLocks.ShowLock(element); return false;
         case Refusal::Price: pricePanels.ShowPurchaseLock(element); return false;
         case Refusal::None: break;
@@ -72,8 +72,10 @@ void ElementGate::ShowPurchased(const CreateElement& element) const {
     }
 }
 
-void ElementGate::ShowQuestLock(const CreateElement& element) const {
+void ElementGate::ShowQuestLock(const CreateElement& element, bool isProto) const {
     Object& panel = mainPanel.DeepChild("QuestLockPanel");
+    panel.DeepChild("ProtoText").SetActive(isProto);
+    panel.DeepChild("DecoText").SetActive(!isProto);
     panel.DeepChild<Text>("Description").text =
         fmt::format("To unlock, complete level {}\nin Tolli's Slime Quest", element.questLevelUnlocking + 1);
     panel.SetActive(true);

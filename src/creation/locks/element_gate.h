@@ -19,7 +19,8 @@ public:
     PricePanels pricePanels;
 
 private:
-    void ShowQuestLock(const CreateElement& element) const;
+    /// Its wording names a base slime when `isProto`, and any element otherwise.
+    void ShowQuestLock(const CreateElement& element, bool isProto) const;
     void ShowPurchased(const CreateElement& element) const;
 
     Object& mainPanel;

@@ -43,6 +43,7 @@ void BuildQuestLockDialog(Object& dialogs) {
     DialogClose(dialog, "QuestLockCloseButton");
     Object& body = BodyOf(dialog);
     Bob(Picture(body, "Map", Top(0, 0, 220, 170), "gallery/quest_map"), 5);
+    Label(body, "ProtoText", BottomBar(104, 60), "Win this slime in a quest!", Theme::HEADING_TEXT);
     Label(body, "DecoText", BottomBar(104, 60), "Win it in a quest!", Theme::HEADING_TEXT);
     Label(body, "Description", BottomBar(0, 100), "");
 }
