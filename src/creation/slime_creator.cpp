@@ -3,6 +3,7 @@
 #include "core/catalogue/create_data.h"
 #include "core/economy/economics.h"
 #include "core/usage/app_timer.h"
+#include "core/usage/stopwatch_timer.h"
 #include "creation/create_events.h"
 #include "creation/stirs/base_stir.h"
 #include "engine/scene/game_clock.h"
@@ -50,11 +51,14 @@ SlimeCreator::SlimeCreator(Object& mainPanel, Templates templates)
 int SlimeCreator::GetCompletedCreationCount() { return GetEventCount(CreateEvents::CREATE_DONE_KEY); }
 
 void SlimeCreator::OnStart() {
+    const StopwatchTimer stopwatch = StopwatchTimer::Start();
     SlimeSwitcher::Instance().RegisterActivityFinalization([this] { return OnCreateFinalize(); });
+    decoColorPanel.DuplicateDecoPreviews();
     grid.InitExpandedSelection();
     costChanges = CreateData::Instance().costsChanged.Subscribe([this] {
-        if (IsActive()) RefreshData();
+        if (IsActive()) UpdateChoices();
     });
+    Log::Info("SlimeCreator started in {:.0f} ms", 1000 * stopwatch.Total());
 }
 
 // Time locks are announced by notifications, so they are needed before any creation has been opened.
@@ -86,7 +90,7 @@ void SlimeCreator::OnCreateAfterAd() {
     Screens::Instance().DisableMainUI();
     InfoPanel::Instance().InfoPanelShow(Economics::EconomicsMode() >= Economics::Mode::Active, false, false, true);
     recipeData = {};
-    RefreshData();
+    UpdateChoices();
     SetState(State::ProtoSelect);
     ResetPanels();
     PutOutEmptyBowl();
@@ -95,12 +99,24 @@ void SlimeCreator::OnCreateAfterAd() {
     AppTimer::Instance().Start(TimerSection::createTime);
 }
 
-void SlimeCreator::RefreshData() {
+void SlimeCreator::UpdateChoices() {
     lists.PopulateButtons();
     OnInitApp();
     gate.InitMarks();
     lists.FixLists();
     grid.Refresh();
+}
+
+void SlimeCreator::RefreshData() {
+    lists.RefreshData();
+    gate.timeLocks.InitCreateElementDatas({});
+    if (IsActive()) StartRoutine(UpdateChoicesNextFrame());
+}
+
+// The old buttons are gone only at the end of the frame.
+Routine SlimeCreator::UpdateChoicesNextFrame() {
+    co_await NextFrame{};
+    if (IsActive()) UpdateChoices();
 }
 
 void SlimeCreator::ResetPanels() {

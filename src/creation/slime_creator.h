@@ -46,8 +46,14 @@ public:
     void OnCreateProto(CreateElementButton& button);
     void OnCreateColor(CreateElementButton& button);
     void OnCreateChildren(CreateElementButton& button);
-    /// A card of the grid: a base slime, a colour or a decoration, which must cost nothing.
+    // The same choices by element, which must cost nothing. Each closes the grid.
+    void OnCreateProto(const CreateElement& element);
+    void OnCreateColor(const CreateElement& element);
+    void OnCreateChildren(const CreateElement& element);
+    /// A card of the grid: a base slime, a colour or a decoration.
     void OnChooseElement(const CreateElement& element);
+    /// A base is always stirred in from its own slime file.
+    [[noreturn]] static void OnCreateProtoNoOverride(std::string_view protoName);
     void OnExpandSelection();
     void OnExpandSelectionHide() { StartRoutine(grid.ExpandedSelectionHide()); }
 
@@ -55,6 +61,8 @@ public:
     void OnChangeChildColor(CreateElementButton& colorButton);
     void OnCreateChildColorDone();
     void OnCancelChildColor();
+    /// The colours are given to the pieces when the decoration is stirred in, so there is nothing to do yet.
+    static void SetDecorationColor() {}
 
     void OnCanisterSelected(const CanisterHolder& holder);
     /// Saves the slime and plays with it. When it can't be saved, the player may try again.
@@ -70,6 +78,8 @@ public:
 
     void OnInitApp();
     void OnFingerUp() const;
+    /// Throws the lists' buttons away, so that they are built again with the elements' present prices.
+    void RefreshData();
 
     ElementGate gate;
     FinishPanels finishPanels;
@@ -94,7 +104,8 @@ private:
     void ShowChoicesOf(State shown);
     void ResetPanels();
     /// Brings the lists, their locks and their marks up to date with the catalogue.
-    void RefreshData();
+    void UpdateChoices();
+    Routine UpdateChoicesNextFrame();
     static void PutOutEmptyBowl();
 
     Routine StirProto(const CreateElementProto& proto);

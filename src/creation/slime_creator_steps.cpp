@@ -20,13 +20,31 @@ constexpr DecoStirRules DECO_RULES{.showsPanelForNone = false, .hidesHintAtEnd =
 
 void SlimeCreator::OnChooseElement(const CreateElement& element) {
     using ElemType = CreateElement::ElemType;
-    grid.ExpandedSelectionHideFinalize();
     switch (element.Type()) {
-        case ElemType::proto: return OnCreateProto(lists.ButtonOf(element));
-        case ElemType::color: return OnCreateColor(lists.ButtonOf(element));
-        case ElemType::child: return OnCreateChildren(lists.ButtonOf(element));
+        case ElemType::proto: return OnCreateProto(element);
+        case ElemType::color: return OnCreateColor(element);
+        case ElemType::child: return OnCreateChildren(element);
         default: throw std::invalid_argument("Invalid createElement type: " + ToString(element.Type()));
     }
+}
+
+void SlimeCreator::OnCreateProto(const CreateElement& element) {
+    OnCreateProto(lists.ButtonOf(element));
+    grid.ExpandedSelectionHideFinalize();
+}
+
+void SlimeCreator::OnCreateColor(const CreateElement& element) {
+    OnCreateColor(lists.ButtonOf(element));
+    grid.ExpandedSelectionHideFinalize();
+}
+
+void SlimeCreator::OnCreateChildren(const CreateElement& element) {
+    OnCreateChildren(lists.ButtonOf(element));
+    grid.ExpandedSelectionHideFinalize();
+}
+
+void SlimeCreator::OnCreateProtoNoOverride(std::string_view /*protoName*/) {
+    throw std::invalid_argument("Unsupported: OnCreateProtoNoOverride");
 }
 
 void SlimeCreator::OnCreateProto(CreateElementButton& button) {
@@ -59,13 +77,13 @@ Routine SlimeCreator::StirColor(Color color) {
 
 void SlimeCreator::OnCreateChildren(CreateElementButton& button) {
     if (!gate.HandleElementClick(button)) return;
+    StartRoutine(lists.ScrollToElement());
     const CreateElementDeco& deco = *button.Deco();
     selectedDeco = {.deco = deco.IsNone() ? nullptr : &deco};
     if (deco.IsNone() || !DecoColorPanel::Preview(deco)) return OnCreateChildColorDone();
 
     decoColorPanel.Show(deco, !deco.childSingleColor);
-    OnChangeChildColor(*decoColorPanel.Buttons().at(0));
-    StartRoutine(lists.ScrollToElement());
+    OnChangeChildColor(decoColorPanel.DefaultButton());
 }
 
 void SlimeCreator::OnChangeChildColor(CreateElementButton& colorButton) {

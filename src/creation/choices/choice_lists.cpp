@@ -10,6 +10,8 @@ namespace quelmora {
 
 namespace {
 
+constexpr const char* LIST_NAMES[] = {"ProtoButtons", "ColorButtons", "DecoButtons", "DecoColorButtons"};
+
 /// As near to the middle of its list as the list's ends allow.
 Routine ScrollToMiddle(Object& button) {
     ScrollView& view = *button.FindInParents<ScrollView>();
@@ -30,10 +32,10 @@ Routine ScrollToMiddle(Object& button) {
 
 void ChoiceLists::PopulateButtons() {
     CreateData& catalogue = CreateData::Instance();
-    PopulateButtons("CreateProtoButton", catalogue.protos, "ProtoButtons");
-    PopulateButtons("CreateProtoColorButton", catalogue.protoColors, "ColorButtons");
-    PopulateButtons("CreateDecoButton", catalogue.decos, "DecoButtons");
-    PopulateButtons("CreateDecoColorButton", catalogue.decoColors, "DecoColorButtons");
+    PopulateButtons("CreateProtoButton", catalogue.protos, LIST_NAMES[0]);
+    PopulateButtons("CreateProtoColorButton", catalogue.protoColors, LIST_NAMES[1]);
+    PopulateButtons("CreateDecoButton", catalogue.decos, LIST_NAMES[2]);
+    PopulateButtons("CreateDecoColorButton", catalogue.decoColors, LIST_NAMES[3]);
 }
 
 template <class Element>
@@ -51,12 +53,30 @@ void ChoiceLists::PopulateButtons(std::string_view namePrefix, std::vector<Eleme
     }
 }
 
+void ChoiceLists::RefreshData() {
+    for (const char* list : LIST_NAMES) DataDeleteHere(mainPanel.DeepChild(list));
+}
+
+void ChoiceLists::DataDeleteHere(Object& list) {
+    std::erase_if(elementsToButtons,
+                  [&list](const auto& entry) { return !entry.second || entry.second->GetObject().Parent() == &list; });
+    for (Object* button : list.Children()) {
+        button->SetActive(false);  // so that nothing finds it before it is gone
+        button->Destroy();
+    }
+}
+
 void ChoiceLists::FixLists() const {
     for (QuestHorizontalList* list : mainPanel.FindDeepChildren<QuestHorizontalList>()) list->FixList();
 }
 
 std::vector<CreateElementButton*> ChoiceLists::ProtoButtons() const {
-    return mainPanel.DeepChild("ProtoButtons").FindDeepChildren<CreateElementButton>();
+    std::vector<CreateElementButton*> buttons;
+    for (const CreateElementProto& proto : CreateData::Instance().protos) {
+        const auto found = elementsToButtons.find(&proto);
+        if (found != elementsToButtons.end()) buttons.push_back(found->second.Get());
+    }
+    return buttons;
 }
 
 Routine ChoiceLists::ScrollToElement() {

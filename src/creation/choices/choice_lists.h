@@ -19,6 +19,8 @@ public:
     void PopulateButtons();
     /// Fits each list to the buttons that it shows.
     void FixLists() const;
+    /// Throws every button away; they go at the end of the frame.
+    void RefreshData();
 
     /// Throws for an element that has none.
     CreateElementButton& ButtonOf(const CreateElement& element) const { return *elementsToButtons.at(&element); }
@@ -33,6 +35,7 @@ public:
 private:
     template <class Element>
     void PopulateButtons(std::string_view namePrefix, std::vector<Element>& elements, std::string_view listName);
+    void DataDeleteHere(Object& list);
 
     Object& mainPanel;
     ButtonTemplates buttonTemplates;

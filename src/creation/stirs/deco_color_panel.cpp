@@ -4,6 +4,7 @@
 #include "engine/math/easing.h"
 #include "engine/scene/game_clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "slime/slimer.h"
 
 namespace quelmora {
@@ -14,8 +15,28 @@ bool DecoColorPanel::Preview(const CreateElementDeco& deco) {
     return !decorations.CurDeco()->childMaterials.empty();
 }
 
-Object& DecoColorPanel::Swatch(std::size_t index) const {
-    return GetObject().DeepChild("Preview").DeepChild(fmt::format("D{}", index));
+void DecoColorPanel::DuplicateDecoPreviews() const {
+    for (Object* preview : GetObject().DeepChild("PreviewDecos").Children()) {
+        const Image& original = preview->Get<Image>();
+        Object& copy = preview->AddChild(preview->name);
+        copy.layer = preview->layer;
+        copy.Add<UiRect>().SetAnchors({0, 0}, {1, 1});
+        copy.Get<UiRect>().SetOffsets({0, 0}, {0, 0});
+        auto& picture = copy.Add<Image>(original.texture);
+        picture.color = original.color;
+        picture.preserveAspect = original.preserveAspect;
+    }
+}
+
+CreateElementButton& DecoColorPanel::DefaultButton() const {
+    for (CreateElementButton* button : Buttons()) {
+        if (button->DecoColor()->defaultColor) return *button;
+    }
+    throw std::out_of_range("No colour set keeps a decoration's own colours");
+}
+
+std::vector<Object*> DecoColorPanel::Swatches(std::size_t index) const {
+    return GetObject().DeepChild("Preview").FindDeepChildren(fmt::format("D{}", index));
 }
 
 void DecoColorPanel::Show(const CreateElementDeco& deco, bool offersChoice) {
@@ -28,17 +49,19 @@ void DecoColorPanel::Show(const CreateElementDeco& deco, bool offersChoice) {
     const DecoElement& kind = *Slimer::Instance().Decorations().CurDeco();
     const float scale =
         Lerp(previewScale.smallest, 1.0f, (kind.childScale - previewScale.fromChildScale) / CHILD_SCALE_RANGE);
-    CreateElementButton& defaultButton = *Buttons().at(0);
+    CreateElementButton& defaultButton = DefaultButton();
     std::vector<Color>& ownColors = defaultButton.DecoColor()->colors;
     for (std::size_t i = 0; i < ownColors.size(); ++i) {
         const MaterialPtr material = i < kind.childMaterials.size() ? kind.childMaterials[i] : nullptr;
         ownColors[i] = !material ? CLEAR : deco.childAutoColor ? WHITE : material->GetColor().WithAlpha(1);
 
-        auto& picture = Swatch(i).Get<Image>();
-        picture.texture = material ? material->GetTexture() : nullptr;
-        picture.color = ownColors[i].WithAlpha(0);
-        Swatch(i).localScale = Vec3(scale);
-        Swatch(i).SetActive(picture.texture != nullptr);
+        for (Object* swatch : Swatches(i)) {
+            auto& picture = swatch->Get<Image>();
+            picture.texture = material ? material->GetTexture() : nullptr;
+            picture.color = ownColors[i].WithAlpha(0);
+            if (swatch->ChildCount() > 0) swatch->localScale = Vec3(scale);
+            swatch->SetActive(picture.texture != nullptr);
+        }
     }
     defaultButton.SetDecoColorData(ownColors);
     panel.SetActive(true);
@@ -58,8 +81,10 @@ Routine DecoColorPanel::ChangeChildColorGrad(std::vector<Color> colors) {
         co_await NextFrame{};
         progress = (GameTime() - start) / DURATION;
         for (std::size_t i = 0; i < colors.size(); ++i) {
-            Color& shown = Swatch(i).Get<Image>().color;
-            shown = Lerp(shown, colors[i], Ease::QuadIn(progress));
+            for (Object* swatch : Swatches(i)) {
+                Color& shown = swatch->Get<Image>().color;
+                shown = Lerp(shown, colors[i], Ease::QuadIn(progress));
+            }
         }
     }
 }

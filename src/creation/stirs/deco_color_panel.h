@@ -20,8 +20,13 @@ public:
     /// Puts the decoration on the slime as a preview, and says whether it has materials to choose colours for.
     static bool Preview(const CreateElementDeco& deco);
 
-    /// The set buttons in their order; the first is the default set's.
+    /// Gives each preview picture a plain copy of itself on top, which a colour then reaches too.
+    void DuplicateDecoPreviews() const;
+
+    /// The set buttons in their order.
     std::vector<CreateElementButton*> Buttons() const { return GetObject().FindDeepChildren<CreateElementButton>(); }
+    /// The button of the set that keeps a decoration's own colours.
+    CreateElementButton& DefaultButton() const;
 
     /// Opens for the decoration being previewed. The default set takes on that decoration's own colours.
     void Show(const CreateElementDeco& deco, bool offersChoice);
@@ -32,7 +37,8 @@ public:
 
 private:
     Routine ChangeChildColorGrad(std::vector<Color> colors);
-    Object& Swatch(std::size_t index) const;
+    /// The pictures of the pieces of that material: a preview and its copy.
+    std::vector<Object*> Swatches(std::size_t index) const;
 
     PreviewScale previewScale;
 };
