@@ -1,8 +1,10 @@
 #include "core/storage/slime_storage.h"
 #include "core/util/developer_keys.h"
+#include "creation/access_the_data.h"
 #include "creation/creation_fixture.h"
 #include "creation/stirs/deco_rules.h"
 #include "engine/scene/game_clock.h"
+#include "engine/ui/image.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/hints/finger_panel.h"
@@ -119,7 +121,44 @@ TEST_F(CreationFlow, EveryBaseAndEveryDecorationStirsToItsEnd) {
 TEST_F(CreationFlow, AStirWaitsForAFingerAndTheHandShowsHow) {
     Open();
     PlayUntil(State::ProtoStir);
-    player.Run("wait 30\nexpect shown FingerTarget\nexpect text ActionText white glue");
+    player.Run("wait 30\nexpect shown FingerTarget\nexpect text ActionPanel1/ActionText white glue");
+    EXPECT_EQ(SceneObject("ActionPanel2").localScale, Vec3(0));
+}
+
+TEST_F(CreationFlow, ABaseCanBeChosenFromOutsideTheFlowButNotInPlaceOfItsFile) {
+    const CreateElementProto& sticky = Catalogue().allProtos.At("__proto_sticky");
+    SceneObject("CreatePanel").Get<AccessTheData>().SlimeMethodCalls(sticky);
+    player.Run("wait 0.5\nexpect shown CreatePanel\nexpect shown StirSlimePanel/TextProto");
+    EXPECT_EQ(Creator().GetState(), State::ProtoStir);
+    EXPECT_EQ(Slimer::Instance().slimeName, sticky.name);
+    EXPECT_THROW(SlimeCreator::OnCreateProtoNoOverride(sticky.name), std::invalid_argument);
+}
+
+TEST_F(CreationFlow, EveryPreviewOfADecorationAndItsCopyTakeTheChosenColors) {
+    Open();
+    PlayUntil(State::ChildrenSelect);
+    Tap("CreateDecoButton-Hearts");
+    Tap("CreateDecoColorButton-Pastels");
+    const std::vector<Color>& pastels = Catalogue().allDecoColors.At("Pastels").colors;
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<Object*> swatches = SceneObject("PreviewDecos").FindDeepChildren(fmt::format("D{}", i));
+        ASSERT_EQ(swatches.size(), 2u);
+        EXPECT_EQ(swatches[1]->Parent(), swatches[0]);
+        for (const Object* swatch : swatches) EXPECT_EQ(swatch->Get<Image>().color, pastels[i]) << swatch->name;
+    }
+}
+
+TEST_F(CreationFlow, ListsThatWereThrownAwayAreBuiltAgainWithTheirPresentPrices) {
+    CreateElementProto& watery = Catalogue().allProtos.At("__proto_watery");
+    Open();
+    player.Run("expect hidden CreateProtoButton-Watery\ntap CreateCloseButton\ntap CreateCancelYesButton\nwait 1");
+    watery.cost = 0;
+    Creator().RefreshData();
+    Open();
+    const auto free = std::ranges::count(Catalogue().protos, 0, &CreateElement::cost);
+    EXPECT_EQ(std::ssize(SceneObject("ProtoButtons").Children()), free);
+    Tap("CreateProtoButton-Watery");
+    EXPECT_EQ(Creator().GetState(), State::ProtoStir);
 }
 
 TEST_F(CreationFlow, ACardBoughtInTheGridCanBeChosenAtOnce) {

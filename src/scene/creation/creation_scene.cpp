@@ -1,5 +1,6 @@
 #include "scene/creation/creation_scene.h"
 
+#include "creation/access_the_data.h"
 #include "creation/slime_creator.h"
 #include "engine/ui/canvas_group.h"
 #include "scene/kit/kit.h"
@@ -53,6 +54,7 @@ void BuildCreation(const Stage& stage) {
     KeepPanelsApart(panel);
 
     stage.slime.Add<SlimeCreator>(panel, SlimeCreator::Templates{ChoiceButtonTemplate, GridSection, JarButton});
+    panel.Add<AccessTheData>();
     BuildUnlockRewardPanel(stage.dialogs);
 }
 
