@@ -160,7 +160,7 @@ void SlimeCreator::ShowChoicesOf(State shown) {
         Object& panel = mainPanel.DeepChild(step.panel);
         panel.SetActive(step.state == shown);
         if (step.state != shown) continue;
-        grid.SetExpandedSelection(step.type, panel);
+        grid.SetExpandedSelection(ToString(shown), step.type, panel);
         StartRoutine(lists.ScrollToElement());
     }
 }

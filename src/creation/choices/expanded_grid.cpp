@@ -5,6 +5,7 @@
 #include "engine/scene/game_clock.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "platform/support/log.h"
 #include "shell/screens/screens.h"
 #include "slime/slimer.h"
 #include "widgets/cards/card_row_data.h"
@@ -46,8 +47,10 @@ void ExpandedGrid::AddSelectionCategory(std::vector<Element>& elements) {
     for (const auto& row : DealCardRows<CreateCardRowData>(elements)) RowsOf(section).AddDynamicItem(row);
 }
 
-void ExpandedGrid::SetExpandedSelection(CreateElement::ElemType type, Object& choicePanel) {
-    stateScroller = choicePanel.FindDeepChildren<QuestHorizontalList>().at(0);
+void ExpandedGrid::SetExpandedSelection(std::string_view stateName, CreateElement::ElemType type, Object& choicePanel) {
+    const std::vector<QuestHorizontalList*> lists = choicePanel.FindDeepChildren<QuestHorizontalList>();
+    if (lists.empty()) return Log::Error("Unable to locate state scroller for state:{}", stateName);
+    stateScroller = lists.front();
     stateScroller->GetObject().SetActive(true);
     for (const auto& [kind, section] : createScrolls) {
         section->SetActive(kind == type);
@@ -100,10 +103,10 @@ void ExpandedGrid::ShowWhatItCovers(bool isShown) const {
     SetTargetFrameRate(isShown ? Screens::SLIME_FRAME_RATE : Screens::MENU_FRAME_RATE);
     if (isShown) {
         Slimer::Instance().EnableSlimeGraphics();
-        stateScroller->ShowWithoutScroll();
+        if (stateScroller) stateScroller->ShowWithoutScroll();
     } else {
         Slimer::Instance().DisableSlimeGraphics();
-        stateScroller->GetObject().SetActive(false);
+        if (stateScroller) stateScroller->GetObject().SetActive(false);
     }
 }
 

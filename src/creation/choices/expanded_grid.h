@@ -17,7 +17,7 @@ public:
 
     void InitExpandedSelection();
     /// The grid now stands for the list in `choicePanel`, and shows that kind from its top.
-    void SetExpandedSelection(CreateElement::ElemType type, Object& choicePanel);
+    void SetExpandedSelection(std::string_view stateName, CreateElement::ElemType type, Object& choicePanel);
     /// Draws the cards again, with their present prices.
     void Refresh() const;
 
