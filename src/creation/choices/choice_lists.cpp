@@ -43,9 +43,10 @@ void ChoiceLists::PopulateButtons(std::string_view namePrefix, std::vector<Eleme
                                   std::string_view listName) {
     Object& list = mainPanel.DeepChild(listName);
     for (CreateElement& element : elements) {
-        if (element.cost != 0) continue;
+        const bool hasButton = elementsToButtons.contains(&element);
+        if (!hasButton && element.cost != 0) continue;
         Handle<CreateElementButton>& button = elementsToButtons[&element];
-        if (!button) {
+        if (!hasButton) {
             button = Instantiate(buttonTemplates(element.Type()), list).Get<CreateElementButton>();
             button->SetElementData(element, namePrefix);
         }
