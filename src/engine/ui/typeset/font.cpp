@@ -1,12 +1,16 @@
 #include "engine/ui/typeset/font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <freetype/tttables.h>
+#include <freetype/tttags.h>
 
+#include "engine/ui/typeset/pair_kerning.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -29,6 +33,14 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
     return copy;
 }
 
+PairKerning ReadKerning(FT_Face face) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) != 0) return {};
+    Bytes table(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length) != 0) return {};
+    return PairKerning(std::move(table));
+}
+
 }  // namespace
 
 struct Font::Faces {
@@ -49,6 +61,7 @@ struct Font::Faces {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> list;
+    std::vector<PairKerning> kerning;  ///< one a face
 };
 
 Font::Font(std::vector<Bytes> files) : faces(std::make_unique<Faces>()) {
@@ -61,6 +74,7 @@ Font::Font(std::vector<Bytes> files) : faces(std::make_unique<Faces>()) {
         if (FT_New_Memory_Face(faces->library, file.data(), static_cast<FT_Long>(file.size()), 0, &face)) {
             throw std::runtime_error("A font file is damaged");
         }
+        faces->kerning.push_back(ReadKerning(face));
     }
 }
 
@@ -81,6 +95,20 @@ float Font::Advance(char32_t code) {
     if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE) == 0) {
         entry->second = static_cast<float>(face->glyph->advance.x) / static_cast<float>(face->units_per_EM);
     }
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32 | right, 0.0f);
+    if (!isNew) return entry->second;
+
+    // Faces don't kern against each other.
+    FT_Face face = faces->With(left);
+    if (face != faces->With(right)) return entry->second;
+    const auto index = std::ranges::find(faces->list, face) - faces->list.begin();
+    const int units = faces->kerning[index].Between(static_cast<std::uint16_t>(FT_Get_Char_Index(face, left)),
+                                                    static_cast<std::uint16_t>(FT_Get_Char_Index(face, right)));
+    entry->second = static_cast<float>(units) / static_cast<float>(face->units_per_EM);
     return entry->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     /// How far the character moves the pen, as a fraction of the font size.
     float Advance(char32_t code);
 
+    /// How much further apart the two characters stand than their advances say, as a fraction of the font size.
+    float Kerning(char32_t left, char32_t right);
+
     /// All in pixels: `swell` thickens every stroke on each side, and `shift` moves the glyph to the right.
     GlyphBitmap Rasterise(char32_t code, float size, float swell, float shift);
 
@@ -37,6 +41,7 @@ private:
 
     std::unique_ptr<Faces> faces;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<std::uint64_t, float> kernings;  ///< by the pair, the left one in the high half
 };
 
 }  // namespace quelmora

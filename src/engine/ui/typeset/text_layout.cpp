@@ -68,16 +68,21 @@ private:
         return (font.Advance(character.code) + (character.style.isBold ? BOLD_SPACING : 0)) * character.style.size;
     }
 
+    float KerningBefore(Run run, std::size_t index) const {
+        return index > 0 ? font.Kerning(run[index - 1].code, run[index].code) * run[index].style.size : 0;
+    }
+
     float WidthOf(Run run) const {
         float width = 0;
-        for (const StyledChar& character : run) width += WidthOf(character);
+        for (std::size_t index = 0; index < run.size(); ++index)
+            width += KerningBefore(run, index) + WidthOf(run[index]);
         return width;
     }
 
     /// At least one, so that wrapping always gets on.
     std::size_t CountThatFit(Run run, float width) const {
         for (std::size_t count = 0; count < run.size(); ++count) {
-            width -= WidthOf(run[count]);
+            width -= KerningBefore(run, count) + WidthOf(run[count]);
             if (width < 0 && count > 0) return count;
         }
         return run.size();
@@ -140,10 +145,13 @@ private:
             const StyledText visual = ToVisualOrder(line.characters, line.isRightToLeft);
             const float width = WidthOf(visual);
             Vec2 pen{LeftEdgeOf(width), top - line.fontSize * BASELINE_DEPTH};
-            for (const StyledChar& character : visual) {
-                if (IsInvisible(character.code)) continue;
-                layout.glyphs.push_back({character.code, character.style, pen * scale});
-                layout.glyphs.back().style.size *= scale;
+            for (std::size_t index = 0; index < visual.size(); ++index) {
+                const StyledChar& character = visual[index];
+                pen.x += KerningBefore(visual, index);
+                if (!IsInvisible(character.code)) {
+                    layout.glyphs.push_back({character.code, character.style, pen * scale});
+                    layout.glyphs.back().style.size *= scale;
+                }
                 pen.x += WidthOf(character);
             }
             layout.size.x = std::max(layout.size.x, width * scale);
