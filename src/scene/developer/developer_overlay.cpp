@@ -44,17 +44,18 @@ void BuildDebugPanel(Object& parent) {
     Label(Hidden(Shape(panel, "DebugAlert", TopBar(0, 32), ALERT_RED)), "Text", Fill(8, 0), "", Theme::SMALL_TEXT,
           WHITE);
 
-    Object& info = Card(panel, "DebugInfoPanel", Left(8, 130, 300, 660));
-    Object& tools = Column(info, "Tools", Fill(), 10);
-    for (const char* name : {"FPSLabel", "MEMLabel", "TierLabel", "TimeLabel"}) Label(tools, name, Sized(260, 36), "");
+    // Under the alert, and clear of the save panel even on the shortest screen.
+    Object& info = Card(panel, "DebugInfoPanel", TopLeft(8, 40, 300, 580));
+    Object& tools = Column(info, "Tools", Fill(), 6);
+    for (const char* name : {"FPSLabel", "MEMLabel", "TierLabel", "TimeLabel"}) Label(tools, name, Sized(260, 30), "");
     Tool(tools, "UnlockAllButton", "lock", "Unlock all", DebugPanel::UnlockAllCards);
     Tool(tools, "SkipButton", "next", "Hold to skip").Add<SkipHold>();
     Tool(tools, "LogButton", "info", "Log", [] { DebugPanel::Instance().ToggleLog(); });
     BuildGalleryTest(panel, tools);
     Tool(tools, "DebugCloseButton", "close", "Close", [] { DebugPanel::Instance().Close(); });
 
-    Object& log = Card(info, "LogPanel", Right(-316, 0, 308, 660));
-    Label(ContentOf(VerticalList(log, "LogScrollRect", Fill(16))), "LogText", Sized(270, 620), "", Theme::SMALL_TEXT);
+    Object& log = Card(info, "LogPanel", Right(-316, 0, 308, 580));
+    Label(ContentOf(VerticalList(log, "LogScrollRect", Fill(16))), "LogText", Sized(270, 540), "", Theme::SMALL_TEXT);
     panel.Add<DebugPanel>();
 }
 
