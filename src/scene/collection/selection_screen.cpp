@@ -40,7 +40,7 @@ void BuildHeader(Object& panel) {
     Object& title = Node(header, "GameTitle", Sized(300, 90));
     title.Add<FixedScriptPo>();
     Picture(title, "Mascot", Left(0, 2, 84, 76), "brand/mascot");
-    Label(title, "GameName", Fill(90, 0, 0, 0), "Quelmora", 42, Theme::GRAPE, TextAlign::Left);
+    Label(title, "GameName", Fill(90, 0, 0, 0), "Quelmora", 42, Theme::GRAPE_INK, TextAlign::Left);
     Node(panel, "CapsuleSlot", Top(0, Stage::INFO_BAR_HEIGHT, WIDTH, CAPSULE_SLOT_HEIGHT));
 }
 

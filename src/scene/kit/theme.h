@@ -19,6 +19,7 @@ namespace Theme {
 constexpr Color PLUM = Color::Rgb(0x4A2260);
 constexpr Color SOFT_PLUM = Color::Rgb(0x6D4A87);
 constexpr Color BERRY = Color::Rgb(0xA81E62);
+constexpr Color GRAPE_INK = Color::Rgb(0x6C3BC4);  ///< the brand's colour for titles
 
 // Grounds.
 constexpr Color CREAM = Color::Rgb(0xFFF9F0);

@@ -42,7 +42,7 @@ void BuildAdvertCard(Object& parent) {
     Object& card = PopIn(Card(advert, "Poster", Center(0, 30, 540, 720)));
     Ribbon(card, "Title", Top(0, -40, 360, 92), "Advert");
     Bob(Picture(card, "Mascot", Top(0, 100, 380, 320), "brand/mascot"), 16, 1);
-    Label(card, "Slogan", TopBar(450, 70, 24), "Slime is better shared", Theme::TITLE_TEXT, Theme::GRAPE);
+    Label(card, "Slogan", TopBar(450, 70, 24), "Slime is better shared", Theme::TITLE_TEXT, Theme::GRAPE_INK);
     Label(card, "Pitch", TopBar(530, 130, 40), "Make a slime, wrap it up and send it to a friend as a gift!");
 
     CaptionOf(Badge(advert, "Timer", TopLeft(24, 28, 130, 68), Flavors::GOLD, "clock", "5")).GetObject().name =

@@ -14,7 +14,7 @@ void BuildAboutPanel(Object& dialogs) {
     auto& about = panel.Add<AboutPanel>();
     Object& body = BodyOf(panel);
     Bob(Picture(body, "Logo", Top(0, 0, 260, 220), "brand/mascot"), 6);
-    Label(body, "GameName", TopBar(226, 72), "Quelmora", Theme::HUGE_TEXT, Theme::GRAPE);
+    Label(body, "GameName", TopBar(226, 72), "Quelmora", Theme::HUGE_TEXT, Theme::GRAPE_INK);
     Label(body, "Blurb", TopBar(304, 130),
           "Squish, stir and stretch.\nHold the right mouse button for a second finger!", 26);
     Label(body, "VersionNumber", BottomBar(20, 40), "", Theme::SMALL_TEXT, Theme::SOFT_PLUM);
