@@ -43,7 +43,7 @@ TEST_F(HintHandTest, SwipesTheSlimeOnlyWhileItPressesAndGivesWayToARealFinger) {
     EXPECT_EQ(Hand().GetState(), State::OFF);
 }
 
-TEST_F(HintHandTest, PointsAtAControlsMarkerWithoutStartingOver) {
+TEST_F(HintHandTest, PointsAtAControlsMarkerAndFollowsItWithoutStartingOver) {
     Object& control = Node(SceneObject("Topmost"), "Control", Center(100, 200, 80, 80));
     const Object& marker = Node(control, "FingerPos", Top(0, 0, 0, 0));
     Hand().Point(control, 0.2f, false);
@@ -51,6 +51,10 @@ TEST_F(HintHandTest, PointsAtAControlsMarkerWithoutStartingOver) {
     player.Run("wait 0.3");
     EXPECT_LT(glm::distance(SceneObject("FingerTarget").WorldPosition(), marker.WorldPosition()), 1e-3);
     EXPECT_EQ(SceneObject("FingerAnimator").Get<Animator>().StateName(), "PointUp");
+
+    control.Get<UiRect>().SetAnchoredPosition({-150, 40});
+    player.Run("frames 1");
+    EXPECT_LT(glm::distance(SceneObject("FingerTarget").WorldPosition(), marker.WorldPosition()), 1e-3);
 
     Hand().Point(control, 5, false);
     EXPECT_EQ(Hand().GetState(), State::POINT_BUTTON);

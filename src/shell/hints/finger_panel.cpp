@@ -21,6 +21,8 @@ void FingerPanel::OnUpdate() {
         SetState(nextState);
     } else if (isDemonstrating && Slimer::Instance().Fingers().IsFingerTouching()) {
         Hide();
+    } else if (state == State::POINT_BUTTON && pointTo) {
+        fingerTarget->SetWorldPosition(pointTo->WorldPosition());  // a new window size or a scroll moves the control
     }
 }
 
