@@ -82,9 +82,7 @@ Object& Glow(Object& parent, std::string name, const Placement& placement, Color
 }
 
 Object& Card(Object& parent, std::string name, const Placement& placement, Color color, float radius) {
-    Object& object = Shape(parent, std::move(name), placement, color, radius);
-    object.Get<Image>().shadow = CARD_SHADOW;
-    return StopsFingers(object);
+    return StopsFingers(Raised(Shape(parent, std::move(name), placement, color, radius)));
 }
 
 Object& Backdrop(Object& parent, std::string name, Color color) {
@@ -109,6 +107,11 @@ Object& Hidden(Object& object) {
 
 Object& StopsFingers(Object& object) {
     object.GetOrAdd<Graphic>().isRaycastTarget = true;
+    return object;
+}
+
+Object& Raised(Object& object) {
+    object.Get<Image>().shadow = CARD_SHADOW;
     return object;
 }
 

@@ -71,4 +71,7 @@ Object& Hidden(Object& object);
 /// Its graphic, or an invisible one if it has none, becomes a ray-cast target.
 Object& StopsFingers(Object& object);
 
+/// Its image casts the soft shadow of a card.
+Object& Raised(Object& object);
+
 }  // namespace quelmora

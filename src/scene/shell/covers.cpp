@@ -16,7 +16,7 @@ namespace {
 
 void BuildToast(Object& parent) {
     Object& toast = Node(parent, "NotificationPanel", Top(0, Stage::INFO_BAR_HEIGHT + 130, 560, 132));
-    Shape(toast, "Rim", Fill(-4), WHITE, 44);
+    Raised(Shape(toast, "Rim", Fill(-4), WHITE, 44));
     Shape(toast, "Bubble", Fill(), Theme::PLUM, 40);
     Label(toast, "Text", Fill(28, 14), "", Theme::BODY_TEXT, WHITE);
     Picture(toast, "Image", Top(0, -84, 104, 104));
