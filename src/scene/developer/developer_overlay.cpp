@@ -73,7 +73,8 @@ void BuildSavePanel(Object& parent) {
     Tool(files, "SaveSlimeButton", "save", "Save", withTypedName(DeveloperTools::OnSave));
 
     Label(panel, "SquishName", BottomLeft(24, 36, 130, 48), "Squish");
-    auto& squish = StopsFingers(ProgressBar(panel, "SquishSlider", BottomRight(24, 36, 390, 48))).Get<Slider>();
+    auto& squish =
+        StopsFingers(ProgressBar(panel, "SquishSlider", BottomRight(24, 22, 390, Theme::TOUCH_SIZE))).Get<Slider>();
     squish.interactable = true;
     squish.changed.Connect(DeveloperTools::OnSquishChange);
 }
