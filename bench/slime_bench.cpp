@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/start_up/shader_warm_up.h"
 #include "core/storage/slime_storage.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "fast_fingers.h"
 #include "platform/files.h"
 #include "platform/support/log.h"
@@ -83,7 +85,12 @@ void SlimeChange(benchmark::State& state) {
     }
     const auto change = [&] { stage.slimer.Load(names[stage.milliseconds.size() % names.size()]); };
 
-    // A first round, so that the driver has compiled every shader.
+    // The game has its shaders compiled behind the splash, so the first round meets each slime as a player first does.
+    stage.slimer.GetObject().Add<ShaderWarmUp>();
+    stage.engine.RunFrame();  // the warm-up waits a frame before its first shader
+    do stage.engine.RunFrame();
+    while (Renderer::Instance().materialToWarmUp);
+
     while (stage.milliseconds.size() < names.size()) stage.TimeFrame(change);
     state.counters["first_round_worst_ms"] = stage.Percentile(100);
     stage.milliseconds.clear();
