@@ -59,8 +59,15 @@ void SlimeLook::SetUpTint() {
         return;
     }
     tint.Load(loaded->GetPixels());
-    MainMaterial()->SetTexture(GameUtils::TextureToReadable(*loaded));
-    if (overrideTextureHue) ChangeTextureHueSaturation(textureOverrideColor);
+    if (!overrideTextureHue) {
+        MainMaterial()->SetTexture(GameUtils::TextureToReadable(*loaded));
+        return;
+    }
+    // Made straight from the tint, without a copy of the loaded texels to overwrite.
+    lastOverrideTextureHue = true;
+    lastTextureOverrideColor = textureOverrideColor;
+    MainMaterial()->SetTexture(
+        std::make_shared<Texture>(Tinted(textureOverrideColor, loaded->Size()), loaded->name, loaded->wrap));
 }
 
 void SlimeLook::ChangeSlimeColor(Color color) {
@@ -72,13 +79,14 @@ void SlimeLook::ChangeSlimeColor(Color color) {
 void SlimeLook::ChangeTextureHueSaturation(Color color) {
     lastOverrideTextureHue = overrideTextureHue;
     lastTextureOverrideColor = textureOverrideColor;
-    const TexturePtr texture = MainTexture();
-    if (!texture) return;
+    if (const TexturePtr texture = MainTexture()) texture->SetPixels(Tinted(color, texture->Size()));
+}
 
+Pixels SlimeLook::Tinted(Color color, glm::ivec2 size) const {
     const Hsv offsets = TintOffsets(color);
-    Pixels pixels(texture->Size().x, texture->Size().y);
+    Pixels pixels(size.x, size.y);
     tint.ChangeArrayHueSaturation(pixels, offsets.h, offsets.s, offsets.v);
-    texture->SetPixels(std::move(pixels));
+    return pixels;
 }
 
 // A texture that an activity has put in the slime's place, such as a painting, is left alone.

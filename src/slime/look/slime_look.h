@@ -55,6 +55,7 @@ public:
 
 private:
     void SetUpTint();
+    Pixels Tinted(Color color, glm::ivec2 size) const;
     void FollowEditedTint();
 
     Handle<MeshRenderer> renderer;
