@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "fast_fingers.h"
+#include "frame_times.h"
 #include "platform/files.h"
 #include "platform/support/log.h"
 #include "play/device/scripted_device.h"
@@ -35,11 +36,6 @@ public:
         glFinish();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-
-    double Percentile(std::size_t percent) {
-        std::ranges::sort(milliseconds);
-        return milliseconds[(milliseconds.size() - 1) * percent / 100];
     }
 
     ScriptedDevice device;
@@ -70,8 +66,7 @@ void SlimeFrame(benchmark::State& state) {
     stage.milliseconds.clear();
 
     for ([[maybe_unused]] auto turn : state) stage.TimeFrame(moveFingers);
-    state.counters["median_ms"] = stage.Percentile(50);
-    state.counters["p99_ms"] = stage.Percentile(99);
+    ReportFrameTimes(state, stage.milliseconds);
 }
 BENCHMARK(SlimeFrame)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -92,12 +87,11 @@ void SlimeChange(benchmark::State& state) {
     while (Renderer::Instance().materialToWarmUp);
 
     while (stage.milliseconds.size() < names.size()) stage.TimeFrame(change);
-    state.counters["first_round_worst_ms"] = stage.Percentile(100);
+    state.counters["first_round_worst_ms"] = std::ranges::max(stage.milliseconds);
     stage.milliseconds.clear();
 
     for ([[maybe_unused]] auto turn : state) stage.TimeFrame(change);
-    state.counters["median_ms"] = stage.Percentile(50);
-    state.counters["worst_ms"] = stage.Percentile(100);
+    ReportFrameTimes(state, stage.milliseconds);
 }
 BENCHMARK(SlimeChange)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
