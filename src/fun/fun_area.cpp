@@ -22,6 +22,11 @@ void FunArea::OnCreate() {
     guessUnavailablePanel = funAreaPanel->DeepChild("GuessUnavailablePanel");
     guessAvailBadge = funAreaPanel->DeepChild("GuessAvailBadge");
     guessUnavailableIndicator = funAreaPanel->DeepChild("GuessUnavailableIndicator");
+    guessAvailableCounter = funAreaPanel->DeepChild<Text>("GuessAvailableCounter");
+    guessTimer = guessUnavailablePanel->DeepChild<Text>("GuessTimer");
+    for (const char* name :
+         {"GuessUnavailableIndicator", "GuessUnavailablePanel", "GuessAwardedPanel", "GuessAvailBadge"})
+        funAreaPanel->DeepChild(name).SetActive(false);
 }
 
 void FunArea::OnFunShow(const std::string& source) {

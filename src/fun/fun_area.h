@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/ui/text.h"
 #include "platform/support/singleton.h"
 
 namespace quelmora {
@@ -29,6 +30,8 @@ private:
     Handle<Object> guessUnavailablePanel;
     Handle<Object> guessAvailBadge;
     Handle<Object> guessUnavailableIndicator;
+    Handle<Text> guessAvailableCounter;
+    Handle<Text> guessTimer;
 };
 
 }  // namespace quelmora

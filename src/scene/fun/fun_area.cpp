@@ -41,13 +41,24 @@ Object& AddActivityCard(Object& cards, int index, std::string name, const Flavor
     return card;
 }
 
-// Signs of a wait between guesses. Guesses never run out, so they stay hidden.
+// Signs of a wait between guesses, and of a guess won back. Guesses never run out, so they stay hidden.
 void AddGuessWaitSigns(Object& panel, Object& guessCard) {
-    Hidden(Badge(guessCard, "GuessAvailBadge", TopRight(-10, -10, 104, 48), Flavors::PINK, "", "NEW"));
+    Object& badge = Hidden(Badge(guessCard, "GuessAvailBadge", TopRight(-10, -10, 104, 48), Flavors::PINK, "", "NEW"));
+    CaptionOf(badge).GetObject().name = "GuessAvailableCounter";
     Hidden(Badge(guessCard, "GuessUnavailableIndicator", TopRight(-10, -10, 76, 60), Flavors::PLAIN, "clock", ""));
-    Object& dialog = Dialog(panel, "GuessUnavailablePanel", {540, 340}, "Still mixing!");
-    Label(BodyOf(dialog), "Message", Fill(), "A new color is on its way. Come back in a little while!");
-    DialogButton(dialog, "OkButton", Flavors::YES, "check", "OK", Hides(dialog));
+
+    Object& waiting = Dialog(panel, "GuessUnavailablePanel", {540, 400}, "Still mixing!");
+    Label(BodyOf(waiting), "Message", Top(0, 0, 476, 110), "A new color is on its way. Come back in a little while!");
+    Label(BodyOf(waiting), "GuessTimer", Bottom(0, 0, 300, 60), "00:00", Theme::HEADING_TEXT, Theme::BERRY);
+    DialogButton(waiting, "OkButton", Flavors::YES, "check", "OK", Hides(waiting));
+
+    Object& awarded = Dialog(panel, "GuessAwardedPanel", {540, 420}, "A new guess!");
+    Bob(Picture(BodyOf(awarded), "Art", Top(0, -6, 150, 120), "fun/guess"), 5);
+    Label(BodyOf(awarded), "Message", Bottom(0, 0, 476, 76), "A fresh color is ready for you to guess.");
+    DialogButton(awarded, "OkButton", Flavors::YES, "check", "Let's go", [awarded = Handle(awarded)] {
+        awarded->SetActive(false);
+        FunArea::Instance().OnGuessClick();
+    });
 }
 
 }  // namespace
