@@ -112,6 +112,17 @@ TEST_F(GalleryTest, TheTabHighlightFollowsThePagesAndSlidesOntoATab) {
     EXPECT_NEAR(glm::distance(highlight.GetObject().WorldPosition(), quests.WorldPosition()), 0, 0.001f);
 }
 
+TEST_F(GalleryTest, TheGameOpensOnTheFirstTabAloneUntilThePagesMove) {
+    player.Run(R"(expect shown Tab.User
+        expect hidden Tab.Album
+        expect hidden Tab.Premade
+        drag 0.8 0.6 0.4 0.6
+        expect shown Tab.Album
+        expect shown Tab.Premade)");
+    SlimeGallery::Instance().SelectMenu(0);
+    player.Run("tap Toggle-Quest\nexpect shown Tab.Quest\nexpect shown Tab.Album");
+}
+
 TEST_F(GalleryTest, ALockedSlimeIsHandedOverOnTheShelfAlone) {
     Economics::Instance().MakeGallerySlimesPurchasable();
     const SlimeUIElement gold = SlimeGallery::Instance().SlimeNameToElement("gold");

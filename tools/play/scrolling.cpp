@@ -56,13 +56,22 @@ bool Search(HostedGame& game, const Handle<ScrollView>& list, std::string_view p
     return false;
 }
 
+PagedScroll* RunningPagerOf(const Object& object) {
+    auto* pages = object.Parent() ? object.Parent()->FindInParents<PagedScroll>() : nullptr;
+    return pages && pages->IsRunning() ? pages : nullptr;
+}
+
+// A list on a page that its pager keeps switched off comes into view as the player swipes to that page.
 void SearchLists(HostedGame& game, std::string_view path) {
     std::vector<Handle<ScrollView>> lists;
     for (ScrollView* list : Scene::Instance().Root().FindDeepChildren<ScrollView>()) {
-        if (list->IsRunning() && !dynamic_cast<PagedScroll*>(list)) lists.emplace_back(list);
+        if (dynamic_cast<PagedScroll*>(list)) continue;
+        if (list->IsRunning() || RunningPagerOf(list->GetObject())) lists.emplace_back(list);
     }
     std::stable_partition(lists.begin(), lists.end(), [](const auto& list) { return !Obstacle(list->GetObject()); });
     for (const auto& list : lists) {
+        if (!list) continue;
+        if (!list->IsRunning()) TurnToPageOf(game, *RunningPagerOf(list->GetObject()), list->GetObject());
         if (list && Search(game, list, path)) return;
     }
 }

@@ -53,7 +53,11 @@ void ConnectCapsules() {
 
     StartUp& startUp = StartUp::Instance();
     startUp.initialising.Connect([] { GachaManager::Instance().OnAppInit(); });
-    startUp.homeOpened.Connect([] { GachaOpenPanel::Instance().Claim(); });
+    startUp.homeOpened.Connect([] {
+        GachaOpenPanel::Instance().Claim();
+        // The capsule widget stays on: it belongs to the selection, which is now on screen for good.
+        SlimeGallery::Instance().SelectMenu(0);
+    });
     startUp.jumpToAlbum = JumpToAlbum;
     startUp.isBusyWithLaunchRequest = [others = startUp.isBusyWithLaunchRequest] {
         return IsBusyWithCapsule() || others();

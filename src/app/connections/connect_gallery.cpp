@@ -1,6 +1,5 @@
 #include "app/connections/connections.h"
 
-#include "app/start_up/start_up.h"
 #include "collection/gallery/slime_gallery.h"
 #include "core/economy/economics.h"
 #include "shell/screens/main_menu.h"
@@ -11,7 +10,6 @@ namespace quelmora {
 void ConnectGallery() {
     Screens::Instance().selectionWanted.Connect([] { SlimeGallery::Instance().Show(); });
     Screens::Instance().selectionDismissed.Connect([] { SlimeGallery::Instance().Hide(); });
-    StartUp::Instance().homeOpened.Connect([] { SlimeGallery::Instance().SelectMenu(); });
     MainMenu::Instance().hasLocalUserSlimes = [] { return SlimeGallery::Instance().HasLocalUserSlimes(); };
     Economics::Instance().totalGalleryCost = [] { return SlimeGallery::Instance().GetTotalGalleryCost(); };
 }

@@ -1,6 +1,7 @@
 #include "collection/gallery/slime_gallery.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "collection/gallery/gallery_slime_row.h"
 #include "core/economy/economics.h"
@@ -91,6 +92,7 @@ void SlimeGallery::UpdateSlimeUIElements() {
 
 void SlimeGallery::ChangeGroup(Group group, bool changeContentScroller) {
     activeGroup = group;
+    isOneTabShown = false;
     if (changeContentScroller) tabScroller->GoToPage(static_cast<int>(group));
     for (const Group each : ALL_GROUPS) {
         Tab(each).SetActive(true);
@@ -108,9 +110,21 @@ void SlimeGallery::ShowAfter() {
     for (const char* tab : {"Tab.User", "Tab.Album", "Tab.Quest"}) GameUtils::FindInCanvas(tab).SetActive(false);
 }
 
-void SlimeGallery::SelectMenu() {
-    Tab(Group::User).localPosition = {-960.5f, 0, 0};
-    Tab(Group::User).SetActive(true);
+void SlimeGallery::SelectMenu(int number) {
+    for (const Group each : ALL_GROUPS) Tab(each).SetActive(false);
+    GameUtils::FindInCanvas("FunAreaPanel").SetActive(false);
+    Object& chosen = Tab(static_cast<Group>(number));
+    chosen.localPosition = {-960.5f, 0, 0};
+    chosen.SetActive(true);
+    isOneTabShown = true;
+}
+
+// A page that slides into view is never blank.
+void SlimeGallery::OnTabScrollChange(Vec2 position) {
+    if (std::exchange(isOneTabShown, false)) {
+        for (const Group each : ALL_GROUPS) Tab(each).SetActive(true);
+    }
+    bar->SetHighlightPos(position.x);
 }
 
 void SlimeGallery::OnBeforeChangeSlime(const SlimeUIElement& entry) {

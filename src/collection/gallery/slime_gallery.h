@@ -44,14 +44,14 @@ public:
     /// Leaves the built-in slimes as the only tab in sight.
     static void ShowAfter();
 
-    /// Puts the player's own tab back in its place, as the game opens.
-    void SelectMenu();
+    /// Leaves one tab in sight, in its place, as the game opens. The others come back once the pages move.
+    void SelectMenu(int number);
 
     /// A cell was chosen.
     static void OnBeforeChangeSlime(const SlimeUIElement& entry);
 
     /// The tab pages were scrolled: from 0 at the first page to 1 at the last.
-    void OnTabScrollChange(Vec2 position) { bar->SetHighlightPos(position.x); }
+    void OnTabScrollChange(Vec2 position);
 
     // The gallery neither jumps to its edges nor sorts by category.
     static void ScrollToEdge() {}
@@ -83,6 +83,7 @@ private:
     Handle<PagedScroll> tabScroller;
     Handle<GalleryBar> bar;
     Group activeGroup = Group::User;
+    bool isOneTabShown = false;
 
     SlimeListing listing;
     std::map<std::string, SlimeUIElement> nameToSlimeDict;
