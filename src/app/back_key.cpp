@@ -6,6 +6,7 @@
 #include "collection/capsules/gacha_open_panel.h"
 #include "collection/gifts/gift_receiver.h"
 #include "collection/pictures/fun_done_panel.h"
+#include "core/catalogue/create_data.h"
 #include "core/util/interface.h"
 #include "engine/input/input.h"
 #include "fun/guessing/guessing_game.h"
@@ -56,7 +57,10 @@ constexpr BackRule RULES[] = {
 
 }  // namespace
 
-void BackKey::OnCreate() { questPanel = GameUtils::FindInCanvas("QuestPanel"); }
+void BackKey::OnCreate() {
+    questPanel = GameUtils::FindInCanvas("QuestPanel");
+    rateUsDialogbox = GameUtils::FindInCanvas("RateUsPanel");
+}
 
 // Behind the busy panel one screen is turning into another, so a press waits until that is over.
 void BackKey::OnUpdate() {
@@ -66,6 +70,7 @@ void BackKey::OnUpdate() {
         Answer();
     }
     flag = questPanel->IsShown();
+    CreateData::Instance().SetEnabled(true);
 }
 
 void BackKey::Answer() {
@@ -87,7 +92,19 @@ Routine BackKey::LeaveForSelection() {
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
     BusyPanel::Instance().BusyPanelHide();
+    const bool isOwnTabOut = GameUtils::FindInCanvas("Tab.User").IsActive();  // showing the selection brings it back
     Screens::Instance().ShowSlimeSelection();
+    HighlightPage(isOwnTabOut);
+}
+
+// The page that the player comes back to lights up for a moment.
+void BackKey::HighlightPage(bool isOwnTabOut) {
+    if (!isOwnTabOut) {
+        GameUtils::FindInCanvas("GellarySelectionOne").SetActive(true);
+        return;
+    }
+    GameUtils::FindInCanvas("HomeselectionOne").SetActive(true);
+    GameUtils::FindInCanvas("BuyGalleryOne").SetActive(false);
 }
 
 Routine BackKey::HideQuestPanel() {

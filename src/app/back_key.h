@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "core/catalogue/create_element.h"
 #include "engine/scene/object.h"
 #include "platform/support/singleton.h"
 
@@ -16,12 +19,23 @@ public:
     /// Lets the quest panel go half a second from now.
     void QuestCancelHere() { StartRoutine(HideQuestPanel()); }
 
+    // Two controls that have nothing left to do: the game never reloads its scene, and the catalogue alone makes
+    // elements.
+    void RestartScene() {}
+    void CreateElePro() {}
+
+    // Kept with the back key and read by nothing.
+    int count = 1;
+    std::vector<const CreateElement*> cards;
+    Handle<Object> rateUsDialogbox;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
 
     void Answer();
     Routine LeaveForSelection();
+    static void HighlightPage(bool isOwnTabOut);
     Routine HideQuestPanel();
 
     Handle<Object> questPanel;

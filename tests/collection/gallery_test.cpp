@@ -123,6 +123,20 @@ TEST_F(GalleryTest, TheGameOpensOnTheFirstTabAloneUntilThePagesMove) {
     player.Run("tap Toggle-Quest\nexpect shown Tab.Quest\nexpect shown Tab.Album");
 }
 
+// Whether the player's own tab was out decides which page lights up when the back key leads to the selection.
+TEST_F(GalleryTest, TheBackKeyLightsThePageItLeadsTo) {
+    Economics::Instance().MakeGallerySlimesPurchasable();
+    const SlimeUIElement gold = SlimeGallery::Instance().SlimeNameToElement("gold");
+    GameUtils::FindInCanvas("BuyGalleryOne").SetActive(true);
+    player.Run("tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_purple\nwait 1\nback\nwait 0.6");
+    player.Run("expect shown HomeselectionOne\nexpect hidden BuyGalleryOne\nexpect hidden GellarySelectionOne");
+    player.Run("wait 3\nexpect hidden HomeselectionOne");
+
+    GalleryShop::OnLockedSlimeClick(gold);
+    player.Run("frames 2\ntap Tab.Premade/clear_purple\nwait 1\nback\nwait 0.6");
+    player.Run("expect shown GellarySelectionOne\nexpect hidden HomeselectionOne");
+}
+
 TEST_F(GalleryTest, ALockedSlimeIsHandedOverOnTheShelfAlone) {
     Economics::Instance().MakeGallerySlimesPurchasable();
     const SlimeUIElement gold = SlimeGallery::Instance().SlimeNameToElement("gold");

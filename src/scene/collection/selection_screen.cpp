@@ -27,12 +27,15 @@ struct TabLook {
 
     /// The game puts some tabs at a fixed local x; their parent stands that far the other way.
     float localX;
+
+    /// Lights up the toggle for a moment when the back key brings the player to its page.
+    const char* highlight;
 };
 
-constexpr TabLook TABS[] = {{GalleryGroup::User, "jar", "Mine", -960.5f},
-                            {GalleryGroup::Album, "cards", "Album", -967.3f},
-                            {GalleryGroup::Quest, "flag", "Quests", 0},
-                            {GalleryGroup::Premade, "sparkle", "Shelf", 0}};
+constexpr TabLook TABS[] = {{GalleryGroup::User, "jar", "Mine", -960.5f, "HomeselectionOne"},
+                            {GalleryGroup::Album, "cards", "Album", -967.3f, "BuyGalleryOne"},
+                            {GalleryGroup::Quest, "flag", "Quests", 0, nullptr},
+                            {GalleryGroup::Premade, "sparkle", "Shelf", 0, "GellarySelectionOne"}};
 constexpr int TAB_COUNT = std::size(TABS);
 
 void BuildHeader(Object& panel) {
@@ -44,8 +47,22 @@ void BuildHeader(Object& panel) {
     Node(panel, "CapsuleSlot", Top(0, Stage::INFO_BAR_HEIGHT, WIDTH, CAPSULE_SLOT_HEIGHT));
 }
 
+void AddHighlight(Object& toggle, std::string name) {
+    constexpr float SHINE = 2.4f;  // seconds
+    Object& highlight = Hidden(Node(toggle, std::move(name), Fill(4)));
+    Glow(highlight, "Glow", Fill(-6), Theme::GOLD);
+    Ring(highlight, "Rim", Fill(), WHITE, 4, FULLY_ROUND);
+    Spin(Icon(highlight, "Sparkle", TopRight(-4, -2, 30, 30), "sparkle", WHITE), 3);
+    highlight.Add<Animator>()
+        .State("Shine")
+        .Fade({{0, 0}, {0.2, 1}, {SHINE - 0.6f, 1}, {SHINE, 0}})
+        .Scale({{0, 0.8f}, {0.3, 1.08f}, {0.5, 1}})
+        .At(SHINE, [object = Handle(highlight)] { object->SetActive(false); });
+}
+
 void AddToggle(Object& bar, const TabLook& tab) {
     Object& toggle = Node(bar, "Toggle-" + ToString(tab.group), Cell(static_cast<int>(tab.group), TAB_COUNT));
+    if (tab.highlight != nullptr) AddHighlight(toggle, tab.highlight);
     Icon(toggle, "Icon", Top(0, 11, 42, 42), tab.icon);
     Label(toggle, "Caption", BottomBar(8, 30), tab.caption, Theme::SMALL_TEXT);
 
