@@ -31,6 +31,7 @@ constexpr std::string_view NOTIFICATIONS_IDS_KEY = "NotificationIDs";
 constexpr int DEBUG_NOTIFICATION_START = 200000;
 constexpr int DIY_NOTIFICATION_START = 300000;
 constexpr int ENERGY_NOTIFICATION_START = 400000;
+[[maybe_unused]] constexpr int GACHA_NOTIFICATION_START = 500000;  // kept for capsule reminders; none is sent yet
 
 bool IsDebugging() { return DeveloperSwitches::IsOn(&DeveloperSwitches::debugNotification); }
 
