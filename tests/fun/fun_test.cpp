@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/economy/economics.h"
+#include "core/util/interface.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/image_codec.h"
@@ -39,6 +40,13 @@ TEST_F(FunTest, OnlyARightGuessPaysAndEachVerdictHasItsTune) {
         outcomes.insert(isRight);
     }
     EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST_F(FunTest, AWonBackGuessIsPlayedFromItsDialog) {
+    player.Run("wait 1\ntap MainFunBtn\nwait 1\nexpect hidden GuessAwardedPanel");
+    GameUtils::FindInCanvas("GuessAwardedPanel").SetActive(true);
+    player.Run(
+        "wait 0.5\ntap GuessAwardedPanel/OkButton\nwait 1\nexpect shown GuessPanel\nexpect hidden GuessAwardedPanel");
 }
 
 TEST_F(FunTest, OnlyTheSavedAndSharedCopiesCarryTheWatermark) {
