@@ -79,6 +79,7 @@ void SlimeCreator::OnFingerUp() const {
 }
 
 void SlimeCreator::OnCreateStart() {
+    Screens::Instance().BackBtnClick();
     if (runDeveloperShortcut()) return;
     BusyPanel::Instance().BusyPanelShow(false);
     ScrollTo(nullptr);

@@ -74,6 +74,12 @@ void Screens::OnClickSlimeSelection() {
     ShowSlimeSelection();
 }
 
+// Its click is the one that every control makes as it is clicked: a second one here would sound doubled.
+void Screens::BackBtnClick() {
+    Slimer::Instance().EnableSlimeGraphics();
+    selectPanel->SetActive(false);
+}
+
 void Screens::DisableMainUI() {
     funAreaPanel->SetActive(false);
     playPanel->SetActive(false);

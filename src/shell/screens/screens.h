@@ -26,6 +26,9 @@ public:
     /// Clears the screen for an activity.
     void DisableMainUI();
 
+    /// Leaves the selection for the bowl: the slime in sight again, the selection's panel off.
+    void BackBtnClick();
+
     /// Returns from an activity to the screen that it was started from.
     void RevertToPreviousState();
 
