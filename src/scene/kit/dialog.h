@@ -23,7 +23,6 @@ Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std
 /// Adds a cross to the card's corner. Without a handler it hides the dialog.
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick = {});
 
-/// A handler that hides the object.
 ClickHandler Hides(Object& object);
 
 }  // namespace quelmora
