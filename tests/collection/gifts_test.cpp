@@ -8,9 +8,11 @@
 #include "core/storage/slime_file.h"
 #include "core/storage/slime_storage.h"
 #include "engine/render/image_codec.h"
+#include "engine/scene/scene.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "shell/coins/info_panel.h"
 #include "shell/dialogs/delete_dialog.h"
 #include "shell/screens/slime_switcher.h"
 #include "slime/slimer.h"
@@ -101,6 +103,21 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
         expect files Slimes 1)");
     EXPECT_NEAR(Coins(), coins + 500, PLAY_COINS);
     receiver.Finish();
+}
+
+// The link's fallback change of slime may still run when the game opens the selection, half a second in.
+TEST(GiftAtLaunch, ABadLinkLeavesAWholeScreen) {
+    for (int frame = 9; frame <= 16; ++frame) {
+        SCOPED_TRACE(frame);
+        Player player;
+        player.Run(fmt::format("frames {}\nopen-link https://example.com/gift\nwait 2", frame));
+        if (SceneObject("SlimeSelectPanel").IsShown()) {
+            EXPECT_TRUE(InfoPanel::Instance().GetObject().IsShown());
+        } else {
+            EXPECT_TRUE(Slimer::Instance().Look().GetRenderer().IsEnabled());
+        }
+        player.Finish();
+    }
 }
 
 class GiftTest : public GameFixture {

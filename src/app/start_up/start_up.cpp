@@ -69,6 +69,7 @@ void StartUp::LoadLastSlime() {
 }
 
 Routine StartUp::InitAppCR() {
+    const ScreenChoice choice(choosingScreens);
     DecideLongLock();
     initialising.Emit();
     SendStartUpEvents(*prevVersion);
@@ -105,6 +106,9 @@ void StartUp::ChooseFirstScreen() {
 
 Routine StartUp::StartHome() {
     co_await Seconds{0.5f};
+    // A change of slime ends in play and then lets the start-up routine choose again: a selection opened under them
+    // would lose its slime or its coins.
+    while (SlimeSwitcher::Instance().IsChangeInProgress() || choosingScreens > 0) co_await NextFrame{};
     if (isBusyWithLaunchRequest()) co_return;
     Screens::Instance().OnClickSlimeSelection();
     homeOpened.Emit();
