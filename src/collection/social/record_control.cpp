@@ -20,6 +20,7 @@ namespace quelmora {
 void RecordControl::OnCreate() {
     recButton = GameUtils::FindInCanvas("RecButton");
     progressBar = recButton->Parent()->DeepChild("ProgressBar");
+    explanation = GameUtils::FindInCanvas("ShareOnboardPanel");
     SetProgressBar(0);
 }
 
@@ -31,7 +32,7 @@ void RecordControl::OnRecord() {
     AnalyticsEvent("Record", ShareControls::ShareEventData());
     if (Settings().GetInt(SHARE_ONBOARD_KEY) == 0 || GameUtils::IsEditorLeftShift()) {
         Settings().SetInt(SHARE_ONBOARD_KEY, 1);
-        GameUtils::FindInCanvas("ShareOnboardPanel").SetActive(true);
+        explanation->SetActive(true);
     }
     InfoPanel::Instance().InfoPanelShow(false, true, false, true);
 
@@ -52,6 +53,10 @@ void RecordControl::OnUpdate() {
     constexpr float COUNT_SECONDS = 0.6f;
     if (!startTime) return;
     if (!recButton->IsShown()) return OnResetRecording();
+    if (explanation->IsShown()) {  // the count begins once the player has read it, so the picture comes alone
+        startTime = GameTime();
+        return;
+    }
 
     const float progress = (GameTime() - *startTime) / COUNT_SECONDS;
     if (progress < 1) return SetProgressBar(progress);

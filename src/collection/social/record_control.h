@@ -21,6 +21,7 @@ private:
 
     Handle<Object> recButton;
     Handle<Object> progressBar;
+    Handle<Object> explanation;
     std::optional<float> startTime;  ///< while it counts
 };
 
