@@ -77,5 +77,27 @@ TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
     EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
 }
 
+// The capsule widget stands right above the gallery's tabs, and a hand that reaches up for it must leave them readable.
+TEST(HintHandOnTheSelection, LeavesTheTabsUnderTheCapsuleInSight) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(768, 1024)}) {
+        SCOPED_TRACE(size.y);
+        Player player({.screenSize = size});
+        player.Run("until shown SlimeSelectPanel\nuntil shown FingerTarget");
+        const Object& hand = SceneObject("FingerTarget").DeepChild("Hand");
+        for (int frame = 0; frame < 40; ++frame) {
+            const Mat4 toHand = glm::inverse(hand.WorldMatrix());  // as drawn, with its animated turn
+            for (const char* tab : {"Toggle-User", "Toggle-Album", "Toggle-Quest", "Toggle-Premade"}) {
+                for (const char* part : {"Icon", "Caption"}) {
+                    const Object& drawn = SceneObject("GalleryBar").DeepChild(tab).DeepChild(part);
+                    const glm::vec4 centre = toHand * glm::vec4(drawn.Get<UiRect>().WorldCenter(), 1);
+                    EXPECT_FALSE(hand.Get<UiRect>().LocalRect().Contains(Vec2(centre))) << tab << " " << part;
+                }
+            }
+            player.Run("frames 1");
+        }
+        player.Finish();
+    }
+}
+
 }  // namespace
 }  // namespace quelmora

@@ -10,6 +10,8 @@ namespace {
 constexpr Vec2 HAND_SIZE{144, 180};
 constexpr Vec2 TIP{0.39f, 0.92f};  ///< as fractions of the picture
 constexpr float LEAN = 22;         ///< degrees
+/// Pointing up, it reaches in from the lower right, past the row of controls that lies under its target.
+constexpr float UP_LEAN = 40;
 constexpr float LIFTED_SCALE = 1.2f;
 
 // "Fingertip" travels; the hand hangs from it, and "FingerPointer" marks it while it presses.
@@ -73,7 +75,7 @@ void BuildHintHand(const Stage& stage) {
     auto& animator = rig.Add<Animator>();
     Drag(animator.Triggered("SwipeSlime"), {{0.4, {-170, 190}}, {1.3, {150, 20}}, {2.2, {-110, -150}}});
     Drag(animator.Triggered("StirSlime"), StirringPath());
-    Tap(animator.Triggered("PointUp"), LEAN);
+    Tap(animator.Triggered("PointUp"), UP_LEAN);
     Tap(animator.Triggered("PointDown"), 180 - LEAN);
 
     panel.Add<FingerPanel>();
