@@ -3,8 +3,10 @@
 #include "core/catalogue/create_data.h"
 #include "core/util/interface.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "scene/kit/theme.h"
 #include "support/game_fixture.h"
 
 namespace quelmora {
@@ -47,6 +49,13 @@ TEST_F(AlbumTest, ACardShowsEachLockOnlyWhileItHolds) {
     player.Run("frames 2");
     EXPECT_EQ(bought.cost, 0);
     ExpectLocks(bought, false, false);
+}
+
+TEST_F(AlbumTest, TheSubTabsAreFullTouchTargets) {
+    for (const char* name : {"SlimeTypesButton", "DecorationsButton", "SlimeColorsButton"}) {
+        const Vec2 size = GameUtils::FindInCanvas(name).Get<UiRect>().Size();
+        EXPECT_GE(std::min(size.x, size.y), Theme::TOUCH_SIZE) << name;
+    }
 }
 
 TEST_F(AlbumTest, ThePriceTierPicksTheIcon) {

@@ -11,7 +11,8 @@ namespace quelmora {
 
 namespace {
 
-constexpr float SUB_TABS_ROOM = 84;
+constexpr float SUB_TABS_TOP = 12;
+constexpr float SUB_TABS_ROOM = SUB_TABS_TOP + Theme::TOUCH_SIZE + 10;
 constexpr float ZOOM = 2.2f;
 
 struct SubTabLook {
@@ -29,7 +30,7 @@ constexpr SubTabLook SUB_TABS[] = {
 };
 
 Object& AddSubTabs(Object& page) {
-    Object& bar = Node(page, "AlbumSubTabs", Top(0, 14, 604, 60));
+    Object& bar = Node(page, "AlbumSubTabs", Top(0, SUB_TABS_TOP, 604, Theme::TOUCH_SIZE));
     for (const SubTabLook& look : SUB_TABS) {
         const Placement cell = Cell(bar.ChildCount(), std::size(SUB_TABS), 14);
         Object& button = Shape(bar, look.name, cell, WHITE.WithAlpha(0.55f), FULLY_ROUND);
