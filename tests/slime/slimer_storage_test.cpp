@@ -94,6 +94,11 @@ TEST_F(StorageTest, ARetintStartsFromTheLoadedTextureAndTravelsWithTheRecord) {
     slimer.Apply(slimer.Capture());
     EXPECT_TRUE(look.MainTexture()->GetPixels() == green);
     EXPECT_TRUE(packaged->GetPixels() == asPackaged);
+
+    // A colour stir over a smaller picture that an activity left in the texture's place.
+    look.MainTexture()->SetPixels(Pixels(256, 256));
+    look.ChangeSlimeColor(Color::Rgb(0x40C040));
+    EXPECT_TRUE(look.MainTexture()->GetPixels() == green);
 }
 
 TEST_F(StorageTest, CertainSlimesGetTheirPresetsAfterAMoment) {

@@ -66,8 +66,7 @@ void SlimeLook::SetUpTint() {
     // Made straight from the tint, without a copy of the loaded texels to overwrite.
     lastOverrideTextureHue = true;
     lastTextureOverrideColor = textureOverrideColor;
-    MainMaterial()->SetTexture(
-        std::make_shared<Texture>(Tinted(textureOverrideColor, loaded->Size()), loaded->name, loaded->wrap));
+    MainMaterial()->SetTexture(std::make_shared<Texture>(Tinted(textureOverrideColor), loaded->name, loaded->wrap));
 }
 
 void SlimeLook::ChangeSlimeColor(Color color) {
@@ -79,12 +78,13 @@ void SlimeLook::ChangeSlimeColor(Color color) {
 void SlimeLook::ChangeTextureHueSaturation(Color color) {
     lastOverrideTextureHue = overrideTextureHue;
     lastTextureOverrideColor = textureOverrideColor;
-    if (const TexturePtr texture = MainTexture()) texture->SetPixels(Tinted(color, texture->Size()));
+    if (const TexturePtr texture = MainTexture()) texture->SetPixels(Tinted(color));
 }
 
-Pixels SlimeLook::Tinted(Color color, glm::ivec2 size) const {
+// At the loaded texture's size, since a picture of another size, such as a painting, may have taken its place.
+Pixels SlimeLook::Tinted(Color color) const {
     const Hsv offsets = TintOffsets(color);
-    Pixels pixels(size.x, size.y);
+    Pixels pixels(tint.LoadedSize().x, tint.LoadedSize().y);
     tint.ChangeArrayHueSaturation(pixels, offsets.h, offsets.s, offsets.v);
     return pixels;
 }

@@ -55,7 +55,7 @@ public:
 
 private:
     void SetUpTint();
-    Pixels Tinted(Color color, glm::ivec2 size) const;
+    Pixels Tinted(Color color) const;
     void FollowEditedTint();
 
     Handle<MeshRenderer> renderer;

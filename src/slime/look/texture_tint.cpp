@@ -27,6 +27,7 @@ void TextureTint::Load(const Pixels& loaded) {
     defaultHSVs.resize(loaded.data.size());
     std::ranges::transform(loaded.data, defaultHSVs.begin(), [](Color32 texel) { return ToHsv(ToColor(texel)); });
     defaultTextureHue = GetAverageHue(loaded);
+    loadedSize = {loaded.width, loaded.height};
 }
 
 void TextureTint::ChangeArrayHueSaturation(Pixels& pixels, float hue, float saturation, float value) const {

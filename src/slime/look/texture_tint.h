@@ -27,9 +27,11 @@ public:
     const std::vector<Hsv>& DefaultHSVs() const { return defaultHSVs; }
     /// The hue of the average colour.
     float DefaultTextureHue() const { return defaultTextureHue; }
+    glm::ivec2 LoadedSize() const { return loadedSize; }
 
 private:
     std::vector<Hsv> defaultHSVs;
+    glm::ivec2 loadedSize{0};
     float defaultTextureHue = 0;
 };
 
