@@ -8,6 +8,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Device REQUIRED IMPORTED_TARGET sdl2 openal sqlite3 libcurl libcrypto glesv2)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi libpng libjpeg zlib)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET freetype2 fribidi libpng libjpeg zlib)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET zlib libcrypto)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)

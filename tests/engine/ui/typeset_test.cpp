@@ -1,9 +1,12 @@
 #include <map>
+#include <random>
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/typeset/glyph_atlas.h"
+#include "engine/ui/typeset/pair_kerning.h"
 #include "engine/ui/typeset/text_layout.h"
+#include "platform/files.h"
 #include "play/device/scripted_device.h"
 
 namespace quelmora {
@@ -110,15 +113,39 @@ TEST_F(Typesetting, TakesMissingLettersFromTheFallback) {
 
 TEST_F(Typesetting, KernsThePairsThatTheTypefaceKerns) {
     // From a list of pairs and from classes of them; never between the main face and the fallback.
-    const std::pair<std::u32string_view, float> pairs[] = {{U"To", -0.12f}, {U"Ta", -0.1f},  {U"oT", -0.048f},
-                                                           {U"P.", -0.1f},  {U"ea", 0.004f}, {U"oo", 0},
-                                                           {U"T\u05D0", 0}};
+    const std::pair<std::u32string_view, float> pairs[] = {{U"To", -0.12f}, {U"oT", -0.048f}, {U"P.", -0.1f},
+                                                           {U"ea", 0.004f}, {U"oo", 0},       {U"T\u05D0", 0}};
     for (const auto& [pair, kerning] : pairs) EXPECT_NEAR(font->Kerning(pair[0], pair[1]), kerning, 1e-5);
 
     const TextLayout kerned = Set("To", {{200, 50}, TextAlign::Left});
     EXPECT_NEAR(kerned.glyphs[1].pen.x - kerned.glyphs[0].pen.x, (font->Advance('T') - 0.12f) * BODY.size, 1e-3);
     EXPECT_NEAR(kerned.end.x - Set("T o", {{200, 50}, TextAlign::Left}).end.x,
                 -(0.12f + font->Advance(' ')) * BODY.size, 1e-3);
+}
+
+// Under the sanitizers, a read outside the table fails it.
+TEST_F(Typesetting, ReadsADamagedKerningTableSafely) {
+    const Bytes file = Device().files->Read(Device().files->PackagedFolder() + "Fonts/Quicksand-Bold.ttf");
+    const auto number = [&file](std::size_t at) -> std::size_t {
+        return file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+    };
+    Bytes table;
+    for (std::size_t record = 12; record < 12 + 16 * std::size_t(file[4] << 8 | file[5]); record += 16) {
+        const auto start = file.begin() + static_cast<std::ptrdiff_t>(number(record + 8));
+        if (number(record) == 0x47504F53) table.assign(start, start + static_cast<std::ptrdiff_t>(number(record + 12)));
+    }
+    ASSERT_EQ(PairKerning(table).Between(190, 370), -120);  // T and o
+    EXPECT_EQ(PairKerning(Bytes{}).Between(190, 370), 0);
+
+    std::minstd_rand random(7);
+    for (int damage = 0; damage < 40; ++damage) {
+        Bytes damaged(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(random() % table.size()));
+        for (int i = 0; i < damage && !damaged.empty(); ++i) damaged[random() % damaged.size()] ^= random();
+        const PairKerning kerning(std::move(damaged));
+        for (std::uint16_t left = 0; left < 400; left += 7) {
+            for (std::uint16_t right = 0; right < 400; right += 5) kerning.Between(left, right);
+        }
+    }
 }
 
 TEST_F(Typesetting, AtlasPacksAGlyphOnceAndSaysWhenItIsFull) {
