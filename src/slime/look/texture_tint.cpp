@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/util/numbers.h"
+#include "core/util/parallel.h"
 
 namespace quelmora {
 namespace {
@@ -25,7 +26,9 @@ float GetAverageHue(const Pixels& pixels) {
 
 void TextureTint::Load(const Pixels& loaded) {
     defaultHSVs.resize(loaded.data.size());
-    std::ranges::transform(loaded.data, defaultHSVs.begin(), [](Color32 texel) { return ToHsv(ToColor(texel)); });
+    ForEachSlice(loaded.data.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) defaultHSVs[i] = ToHsv(ToColor(loaded.data[i]));
+    });
     defaultTextureHue = GetAverageHue(loaded);
     loadedSize = {loaded.width, loaded.height};
 }
@@ -40,10 +43,13 @@ void TextureTint::ChangeArrayHueSaturation(Pixels& pixels, float hue, float satu
     if (side * side != count) throw std::runtime_error(fmt::format("Invalid texture size: {}", count));
 
     const float shift = hue == KEEP_HUE ? 0 : GameUtils::Mod(hue - defaultTextureHue, 1.0f);
-    std::ranges::transform(defaultHSVs, pixels.data.begin(), [=](Hsv loaded) {
-        const float turned = loaded.h + shift;
-        return ToColor32(
-            ToColor(Hsv{turned >= 1 ? turned - 1 : turned, Clamp01(loaded.s + saturation), Clamp01(loaded.v + value)}));
+    ForEachSlice(count, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Hsv loaded = defaultHSVs[i];
+            const float turned = loaded.h + shift;
+            pixels.data[i] = ToColor32(ToColor(
+                Hsv{turned >= 1 ? turned - 1 : turned, Clamp01(loaded.s + saturation), Clamp01(loaded.v + value)}));
+        }
     });
 }
 
