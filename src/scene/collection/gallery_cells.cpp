@@ -43,7 +43,7 @@ void AddCell(Object& row, int column, const SlimeCaptions& captions) {
     Caption(cell, "");
     AddShopMarks(cell, item);
     Hidden(Badge(cell, "GiftIndicator", TopLeft(-4, -4, 64, 64), Flavors::PINK, "gift", ""));
-    Hidden(RoundButton(cell, "DeleteButton", TopRight(-4, -4, 64, 64), Flavors::PLAIN, "trash",
+    Hidden(RoundButton(cell, "DeleteButton", TopRight(-6, -6, 76, 76), Flavors::PLAIN, "trash",
                        [item] { DeleteDialog::Instance().OnDeleteSlimeClick(item->Element()); }));
 }
 

@@ -43,7 +43,7 @@ void AddLocks(Object& card, ClickHandler onBuy) {
     Icon(veil, "Lock", TopRight(6, 6, 36, 36), "lock", Theme::SOFT_PLUM);
 
     Object& coinLock = Hidden(Node(card, "LockImages"));
-    CaptionOf(Pill(coinLock, "UnlockButton", Bottom(0, 50, 152, 58), Flavors::GOLD, COIN_ART, "0", std::move(onBuy)))
+    CaptionOf(Pill(coinLock, "UnlockButton", Bottom(0, 44, 156, 76), Flavors::GOLD, COIN_ART, "0", std::move(onBuy)))
         .GetObject()
         .name = "CostText";
 }
