@@ -15,9 +15,8 @@ template <class Work>
 void ForEachSlice(std::size_t count, Work work) {
     constexpr std::size_t SMALLEST_SLICE = 16384;
     constexpr std::size_t MOST_SLICES = 8;
-    const std::size_t slices =
-        std::clamp<std::size_t>(std::min<std::size_t>(count / SMALLEST_SLICE, std::thread::hardware_concurrency()), 1,
-                                MOST_SLICES);
+    const std::size_t cores = std::thread::hardware_concurrency();
+    const std::size_t slices = std::clamp<std::size_t>(std::min(count / SMALLEST_SLICE, cores), 1, MOST_SLICES);
     const auto bound = [&](std::size_t slice) { return count * slice / slices; };
 
     std::vector<std::jthread> helpers;
