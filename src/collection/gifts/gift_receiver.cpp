@@ -79,7 +79,9 @@ void GiftReceiver::Init(std::string_view url) {
 void GiftReceiver::Offer() {
     Paint(*mainPanel, "BoxImage", gift.boxColor);
     Paint(*mainPanel, "RibbonImage", gift.ribbonColor);
-    mainPanel->DeepChild<Text>("GiftLabel").text = gift.label;
+    Text& label = mainPanel->DeepChild<Text>("GiftLabel");
+    label.text = gift.label;
+    label.GetObject().SetActive(!gift.label.empty());
     mainPanel->MakeLastChild();  // over whatever the player was doing
     Enter(Step::Offered);
 }

@@ -20,11 +20,13 @@ Keys<float> Rattle() { return {{0, 0}, {0.08, -7}, {0.2, 7}, {0.32, -6}, {0.44, 
 
 void BuildOffer(Object& panel) {
     Object& dialog = Dialog(panel, "DialogPanel", {560, 740}, "A gift for you!");
-    Object& body = BodyOf(dialog);
-    GiftHalo(body, Top(0, 20, 420, 400));
-    Object& box = GiftBox(body, "WrappedGift", Top(0, 14, GIFT_BOX_SIZE.x, GIFT_BOX_SIZE.y));
+    // A gift without a label has no label's row, and its box comes down to the middle.
+    Object& contents = Column(BodyOf(dialog), "Contents", Fill(), 24);
+    Object& stage = Node(contents, "Stage", Sized(420, 420));
+    GiftHalo(stage, Top(0, 20, 420, 400));
+    Object& box = GiftBox(stage, "WrappedGift", Top(0, 14, GIFT_BOX_SIZE.x, GIFT_BOX_SIZE.y));
     box.Add<Animator>().State("Rattle").Turn(Rattle()).Lasting(2).Loop();
-    Label(body, "GiftLabel", BottomBar(0, 88), "", Theme::HEADING_TEXT, Theme::BERRY);
+    Label(contents, "GiftLabel", Sized(496, 88), "", Theme::HEADING_TEXT, Theme::BERRY);
     DialogButton(dialog, "CancelGiftButton", Flavors::PLAIN, "close", "Cancel", [] { Receiver().OnCancel(); });
     DialogButton(dialog, "OpenGiftButton", Flavors::YES, "gift", "Open", [] { Receiver().OnOpenGiftClick(); });
 }
