@@ -39,6 +39,17 @@ std::size_t LowerBound(ByteView table, std::size_t at, std::size_t count, std::s
     return low;
 }
 
+/// In a table of format 2, whose ranges hold a first glyph, a last glyph and a number: where the range that holds
+/// the glyph begins, if one does.
+std::optional<std::size_t> RangeOf(ByteView table, std::size_t at, std::uint16_t glyph) {
+    constexpr std::size_t RANGE = 6;
+    const std::size_t count = U16(table, at + 2);
+    const std::size_t after = LowerBound(table, at + 4 + 2, count, RANGE, glyph);  // by the last glyph
+    const std::size_t range = at + 4 + after * RANGE;
+    if (after < count && U16(table, range) <= glyph) return range;
+    return std::nullopt;
+}
+
 /// Where the glyph stands in a coverage table, if it is there.
 std::optional<std::size_t> CoverageIndex(ByteView table, std::size_t at, std::uint16_t glyph) {
     const std::uint16_t format = U16(table, at);
@@ -47,10 +58,8 @@ std::optional<std::size_t> CoverageIndex(ByteView table, std::size_t at, std::ui
         const std::size_t index = LowerBound(table, at + 4, count, 2, glyph);
         if (index < count && U16(table, at + 4 + index * 2) == glyph) return index;
     } else if (format == 2) {
-        constexpr std::size_t RANGE = 6;  // first glyph, last glyph, index of the first
-        const std::size_t after = LowerBound(table, at + 4 + 2, count, RANGE, glyph);  // by the last glyph
-        const std::size_t range = at + 4 + after * RANGE;
-        if (after < count && U16(table, range) <= glyph) return U16(table, range + 4) + glyph - U16(table, range);
+        if (const std::optional<std::size_t> range = RangeOf(table, at, glyph))
+            return U16(table, *range + 4) + glyph - U16(table, *range);  // from the index of the range's first
     }
     return std::nullopt;
 }
@@ -63,14 +72,8 @@ std::uint16_t ClassOf(ByteView table, std::size_t at, std::uint16_t glyph) {
         const bool isListed = glyph >= first && glyph - first < U16(table, at + 4);
         return isListed ? U16(table, at + 6 + (glyph - first) * 2) : 0;
     }
-    if (format == 2) {
-        constexpr std::size_t RANGE = 6;  // first glyph, last glyph, class
-        const std::size_t count = U16(table, at + 2);
-        const std::size_t after = LowerBound(table, at + 4 + 2, count, RANGE, glyph);
-        const std::size_t range = at + 4 + after * RANGE;
-        if (after < count && U16(table, range) <= glyph) return U16(table, range + 4);
-    }
-    return 0;
+    const std::optional<std::size_t> range = format == 2 ? RangeOf(table, at, glyph) : std::nullopt;
+    return range ? U16(table, *range + 4) : 0;
 }
 
 std::size_t ValueSize(std::uint16_t format) { return 2 * std::popcount(static_cast<unsigned>(format & 0xFF)); }
