@@ -90,6 +90,8 @@ TexturePtr LoadImageAtPath(const std::string& path, int largestSide) {
 
 namespace TextureScaler {
 
+// On the processor rather than by drawing into a target: the pixels come out the same whichever driver draws, and
+// the picture, which is wanted in memory, needs no trip to the graphics card and back.
 void Scale(Texture& picture, int width, int height, bool flipX, bool flipY) {
     const Vec2 size = picture.Size();
     const float source = Aspect(size);

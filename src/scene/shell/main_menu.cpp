@@ -53,6 +53,7 @@ void BuildMainMenu(const Stage& stage) {
                      SlimeCreator::Instance().OnCreateStart();
                  }).DeepChild("Image"));
     MenuButton(row, "MainFunBtn", Flavors::GOLD, "star", "Fun", [] { FunArea::Instance().OnFunShow("MainMenu"); });
+    // Nothing else opens the About panel, and without it the version and the social link could not be seen.
     MenuButton(row, "MainAboutBtn", Flavors::SKY, "info", "About",
                [] { GameUtils::FindInCanvas("AboutPanel").SetActive(true); });
     menu.Add<MainMenu>();
