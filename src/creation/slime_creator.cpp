@@ -4,6 +4,7 @@
 #include "core/economy/economics.h"
 #include "core/usage/app_timer.h"
 #include "core/usage/stopwatch_timer.h"
+#include "core/util/interface.h"
 #include "creation/create_events.h"
 #include "creation/stirs/base_stir.h"
 #include "engine/scene/game_clock.h"
@@ -232,7 +233,8 @@ void SlimeCreator::Close() {
 
 Routine SlimeCreator::DisableOtherAllCR() {
     co_await Seconds{0.2f};
-    ownSlimesWanted.Emit();
+    for (const char* tab : {"Tab.Album", "Tab.Quest", "Tab.Premade"}) GameUtils::FindInCanvas(tab).SetActive(false);
+    leaveWanted.Emit();
 }
 
 }  // namespace quelmora

@@ -73,7 +73,7 @@ public:
     void OnCreateCancelConfirm();
     /// Leaves for the quest that unlocks an element.
     void GotoQuest();
-    /// Goes to the player's own slimes after a moment.
+    /// After a moment, puts every tab of the selection but the player's own away and leaves as the back key does.
     void DisableOtherAll() { StartRoutine(DisableOtherAllCR()); }
 
     void OnInitApp();
@@ -89,7 +89,8 @@ public:
 
     /// The creation has closed, and the player wants to play a quest.
     Signal<> questWanted;
-    Signal<> ownSlimesWanted;
+    /// The selection's other tabs are put away: the back key's way to the selection follows.
+    Signal<> leaveWanted;
     /// Returns true when a developer's shortcut has taken the place of a creation.
     std::function<bool()> runDeveloperShortcut = [] { return false; };
 

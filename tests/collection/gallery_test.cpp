@@ -120,7 +120,11 @@ TEST_F(GalleryTest, TheGameOpensOnTheFirstTabAloneUntilThePagesMove) {
         expect shown Tab.Album
         expect shown Tab.Premade)");
     SlimeGallery::Instance().SelectMenu(0);
-    player.Run("tap Toggle-Quest\nexpect shown Tab.Quest\nexpect shown Tab.Album");
+    player.Run("tap Toggle-Quest\nexpect shown Tab.Quest\nexpect shown Tab.Album\nwait 1");
+
+    // Pages that rest on another tab keep it in sight.
+    SlimeGallery::Instance().SelectMenu(0);
+    player.Run("expect shown Tab.Quest\nexpect shown Tab.User\nexpect hidden Tab.Album");
 }
 
 // Whether the player's own tab was out decides which page lights up when the back key leads to the selection.

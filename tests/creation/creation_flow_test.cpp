@@ -1,5 +1,6 @@
 #include "core/storage/slime_storage.h"
 #include "core/util/developer_keys.h"
+#include "core/util/interface.h"
 #include "creation/access_the_data.h"
 #include "creation/creation_fixture.h"
 #include "creation/stirs/deco_rules.h"
@@ -204,6 +205,29 @@ TEST_F(CreationFlow, TheGreenscreenEntryExplainsItselfAndCancelsWithoutAPicture)
     Creator().greenscreen.OnCreateGreenscreen();
     player.Run("wait 0.5\ntap GreenscreenLoadButton\nexpect setting GreenScreen 1");
     ExpectNothingLeft();
+}
+
+// The player's own tab alone stays out for a moment; the way to the selection then brings the others back.
+TEST_F(CreationFlow, PuttingTheOtherTabsAwayLeadsBackToTheSelectionAMomentLater) {
+    player.Run("tap Toggle-Album\nwait 1");
+    Open();
+    Creator().DisableOtherAll();
+    const auto isOwnTabAlone = [] {
+        return GameUtils::FindInCanvas("Tab.User").IsActive() &&
+               std::ranges::none_of(std::array{"Tab.Album", "Tab.Quest", "Tab.Premade"},
+                                    [](const char* tab) { return GameUtils::FindInCanvas(tab).IsActive(); });
+    };
+    const double start = GameClock::Instance().Now();
+    while (!isOwnTabAlone() && GameClock::Instance().Now() - start < 1) player.Run("frames 1");
+    EXPECT_NEAR(GameClock::Instance().Now() - start, 0.2, 0.04);
+    EXPECT_TRUE(isOwnTabAlone());
+
+    player.Run(R"(until hidden CreatePanel
+        until hidden AdvertCard
+        wait 0.5
+        expect shown Tab.Album/Card-__proto_clear
+        expect shown HomeselectionOne
+        expect hidden BusyPanel)");
 }
 
 }  // namespace

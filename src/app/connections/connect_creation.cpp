@@ -3,7 +3,6 @@
 #include "app/notifications/notif_helper.h"
 #include "app/start_up/start_up.h"
 #include "collection/album/album_card_zoom.h"
-#include "collection/gallery/slime_gallery.h"
 #include "creation/slime_creator.h"
 #include "quests/quest_manager.h"
 #include "shell/screens/onboarding.h"
@@ -24,10 +23,7 @@ void ConnectCreation() {
         SlimeCreator::Instance().ScrollTo(&element);
     });
     SlimeCreator::Instance().questWanted.Connect([] { QuestManager::Instance().OnPlayFromDIY(); });
-    SlimeCreator::Instance().ownSlimesWanted.Connect([] {
-        SlimeGallery::Instance().ChangeGroup(GalleryGroup::User);
-        BackKey::Instance().BackButtonManager();
-    });
+    SlimeCreator::Instance().leaveWanted.Connect([] { BackKey::Instance().BackButtonManager(); });
 }
 
 }  // namespace quelmora

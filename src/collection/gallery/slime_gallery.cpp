@@ -110,8 +110,10 @@ void SlimeGallery::ShowAfter() {
     for (const char* tab : {"Tab.User", "Tab.Album", "Tab.Quest"}) GameUtils::FindInCanvas(tab).SetActive(false);
 }
 
+// The pages may rest on another tab, as they do when a waiting capsule has opened the album: that one stays in sight.
 void SlimeGallery::SelectMenu(int number) {
-    for (const Group each : ALL_GROUPS) Tab(each).SetActive(false);
+    const auto inView = static_cast<Group>(tabScroller->Page());
+    for (const Group each : ALL_GROUPS) Tab(each).SetActive(each == inView);
     GameUtils::FindInCanvas("FunAreaPanel").SetActive(false);
     Object& chosen = Tab(static_cast<Group>(number));
     chosen.localPosition = {-960.5f, 0, 0};

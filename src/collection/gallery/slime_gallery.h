@@ -44,7 +44,8 @@ public:
     /// Leaves the built-in slimes as the only tab in sight.
     static void ShowAfter();
 
-    /// Leaves one tab in sight, in its place, as the game opens. The others come back once the pages move.
+    /// Leaves one tab, in its place, and the tab of the page in view, as the game opens. The others come back once
+    /// the pages move.
     void SelectMenu(int number);
 
     /// A cell was chosen.
