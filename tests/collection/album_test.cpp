@@ -51,6 +51,31 @@ TEST_F(AlbumTest, ACardShowsEachLockOnlyWhileItHolds) {
     ExpectLocks(bought, false, false);
 }
 
+// Under the coin lock the picture makes room for the price, and it takes its place back once bought.
+TEST_F(AlbumTest, ThePriceLeavesThePictureInSight) {
+    const auto heights = [](Object& object) {
+        const auto& rect = object.Get<UiRect>();
+        const float low = object.LocalToWorld({rect.LocalRect().min, 0}).y;
+        const float high = object.LocalToWorld({rect.LocalRect().max, 0}).y;
+        return std::pair(std::min(low, high), std::max(low, high));
+    };
+    CreateElement& priced = *PricedBases().at(0);
+    const std::string card = "Card-" + priced.name;
+    player.Run("scroll-to " + card);
+    const auto part = [&card](std::string_view name) -> Object& {
+        return GameUtils::FindInCanvas(card).DeepChild(name);
+    };
+    const auto [pictureLow, pictureHigh] = heights(part("AssetImage"));
+    const auto [priceLow, priceHigh] = heights(part("PillFace"));
+    EXPECT_TRUE(pictureLow >= priceHigh || priceLow >= pictureHigh);
+
+    Settings().SetInt(priced.name, 0);
+    CreateData::Instance().UnlockElement();
+    player.Run("frames 2");
+    const auto [freeLow, freeHigh] = heights(part("AssetImage"));
+    EXPECT_GT(freeHigh - freeLow, pictureHigh - pictureLow);
+}
+
 TEST_F(AlbumTest, TheSubTabsAreFullTouchTargets) {
     for (const char* name : {"SlimeTypesButton", "DecorationsButton", "SlimeColorsButton"}) {
         const Vec2 size = GameUtils::FindInCanvas(name).Get<UiRect>().Size();

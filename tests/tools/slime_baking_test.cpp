@@ -2,6 +2,7 @@
 
 #include "bake/disk.h"
 #include "bake/pieces/relief.h"
+#include "bake/slimes/blob_surface.h"
 #include "bake/slimes/slime_list.h"
 #include "bake/slimes/slime_record.h"
 #include "bake/slimes/slime_sources.h"
@@ -61,6 +62,7 @@ TEST_F(SlimeBaking, AMistakeFailsTheBakeAndIsNamed) {
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { Bake(mistake.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
     }
+    EXPECT_THAT([] { ReadBlobSurface("glossy"); }, ThrowsMessage<std::runtime_error>(HasSubstr("glossy")));
 }
 
 TEST(SlimeList, HidesWhatTheSectionsLeaveOutAndRefusesUnknownNames) {

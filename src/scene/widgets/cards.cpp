@@ -16,11 +16,13 @@ AlbumCard::Look CardLook() {
             .colorHeaderColor = Flavors::SKY.top,
             .coinsHeaderColor = Flavors::GOLD.top,
             .lockedHeaderColor = Color::Rgb(0xD3CBDD),
-            .grayedImageColor = Color::Rgb(0x9488A6, 0.7f),
+            .grayedImageColor = Color::Rgb(0xC2B8D3, 0.75f),
             .tierIcons = {Art("cards/tier0"), Art("cards/tier1"), Art("cards/tier2"), Art("cards/tier3")},
             .coinIcon = Art("cards/coin_pile"),
             .emptyBottle = Art("cards/bottle"),
-            .envelopeIcon = Art(ENVELOPE_ART)};
+            .envelopeIcon = Art(ENVELOPE_ART),
+            .pricedArtScale = 0.78f,
+            .pricedArtLift = 23};
 }
 
 Placement WellPlace() { return Fill(BORDER, BORDER + HEADER_HEIGHT + 4, BORDER, 54); }
@@ -32,8 +34,9 @@ void AddFace(Object& card) {
 
     Object& well = Shape(face, "Well", WellPlace(), Theme::WELL, CARD_RADIUS - BORDER);
     Glow(well, "Light", Sized(110, 100), WHITE);
-    Picture(well, "AssetImage", Sized(146, 146));
-    Picture(Picture(well, "ColorBottle", Sized(146, 146), "cards/bottle_paint"), "Gloss", Fill(), "cards/bottle_gloss");
+    Object& art = Node(well, "Art", Sized(146, 146));
+    Picture(art, "AssetImage", Fill());
+    Picture(Picture(art, "ColorBottle", Fill(), "cards/bottle_paint"), "Gloss", Fill(), "cards/bottle_gloss");
     Picture(well, "TierImage", TopLeft(2, 2, 42, 42));
     Label(face, "AssetName", BottomBar(4, 48, 8), "", 24).Get<Text>().isBold = true;
 }
@@ -43,7 +46,8 @@ void AddLocks(Object& card, ClickHandler onBuy) {
     Icon(veil, "Lock", TopRight(6, 6, 36, 36), "lock", Theme::SOFT_PLUM);
 
     Object& coinLock = Hidden(Node(card, "LockImages"));
-    CaptionOf(Pill(coinLock, "UnlockButton", Bottom(0, 44, 156, 76), Flavors::GOLD, COIN_ART, "0", std::move(onBuy)))
+    // Low on the well, under the lifted picture; it reaches further than it shows.
+    CaptionOf(Pill(coinLock, "UnlockButton", Bottom(0, 44, 148, 52), Flavors::GOLD, COIN_ART, "0", std::move(onBuy)))
         .GetObject()
         .name = "CostText";
 }

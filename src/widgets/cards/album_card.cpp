@@ -9,6 +9,7 @@
 #include "core/util/text.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/object.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "shell/dialogs/coin_dialogs.h"
@@ -116,13 +117,21 @@ void AlbumCard::UpdateByLock() {
 
 void AlbumCard::Locked(int cost) {
     button->interactable = false;
+    PlaceArt(look.pricedArtScale, look.pricedArtLift);
     lockImages->SetActive(true);
     lockImages->DeepChild<Text>("CostText").text = std::to_string(cost);
 }
 
 void AlbumCard::Unlocked() {
     button->interactable = true;
+    PlaceArt(1, 0);
     lockImages->SetActive(false);
+}
+
+void AlbumCard::PlaceArt(float scale, float lift) {
+    Object& art = *assetImage->GetObject().Parent();
+    art.localScale = Vec3(scale, scale, 1);
+    art.Get<UiRect>().SetAnchoredPosition({0, lift});
 }
 
 void AlbumCard::Zoom() {

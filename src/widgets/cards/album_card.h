@@ -35,6 +35,9 @@ public:
         TexturePtr coinIcon;
         TexturePtr emptyBottle;
         TexturePtr envelopeIcon;
+        /// Under the coin lock the picture shrinks and rises, so that the price sits below it.
+        float pricedArtScale = 1;
+        float pricedArtLift = 0;
     };
 
     AlbumCard(Look look, Handlers handlers) : look(std::move(look)), handlers(std::move(handlers)) {}
@@ -74,6 +77,7 @@ private:
     void ShowElementKind();
     void ShowTier(int cost);
     void UpdateByLock();
+    void PlaceArt(float scale, float lift);
 
     Look look;
     Handlers handlers;

@@ -17,6 +17,16 @@ public:
     Relief Inflated(float bevel) const;
     Relief Blurred(int radius) const;
 
+    /// Each height replaced by `change(x, y, height)`.
+    template <class Change>
+    Relief Changed(Change change) const {
+        Relief result(side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) result.values[y * side + x] = change(x, y, At(x, y));
+        }
+        return result;
+    }
+
     float At(int x, int y) const { return x < 0 || y < 0 || x >= side || y >= side ? 0 : values[y * side + x]; }
     Vec2 Slope(int x, int y) const { return Vec2(At(x + 1, y) - At(x - 1, y), At(x, y + 1) - At(x, y - 1)) / 2.0f; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/art/svg.h"
+#include "bake/slimes/blob_surface.h"
 #include "bake/slimes/studio.h"
 
 namespace quelmora {
@@ -9,6 +10,6 @@ namespace quelmora {
 Pixels PhotographIcon(Studio& studio, const std::string& slime, int side);
 
 /// A blob of that slime in the shape of the outline, with a shadow under it.
-Pixels PhotographBlob(Studio& studio, const std::string& slime, const Svg& outline, int side);
+Pixels PhotographBlob(Studio& studio, const std::string& slime, const Svg& outline, BlobSurface surface, int side);
 
 }  // namespace quelmora

@@ -120,7 +120,9 @@ SlimeData ReadSlimeRecord(Authored source, const Decorations& decorations) {
         slime.textureOverrideColor = *tint;
     }
     for (const Json& entry : source.Take("decorations")) slime.decoData.push_back(ReadDecoration(entry, decorations));
-    source.Take("shape");  // only its catalogue picture has one
+    // Only its catalogue picture has these.
+    source.Take("shape");
+    source.TakeIfPresent("surface");
     source.ExpectNoMore();
     return slime;
 }

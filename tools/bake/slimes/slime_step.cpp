@@ -77,10 +77,12 @@ void PlanPictures(Plan& plan, const std::shared_ptr<Workshop>& shop, const std::
             return EncodePng(PhotographHeap(shop->OpenStudio(), shop->decorations.at(name).ToRecord(), PICTURE_SIDE));
         });
     } else if (shop->slimes.IsBase(name)) {
-        const std::string shape = shop->slimes.Resolve(name).at("shape");
-        const Path outline = plan.content / "slimes/shapes" / (shape + ".svg");
-        AddPictureJob(plan, "UI/bases/" + name + ".png", {slime, outline},
-                      [=] { return EncodePng(PhotographBlob(shop->OpenStudio(), name, Svg(outline), PICTURE_SIDE)); });
+        const Json source = shop->slimes.Resolve(name);
+        const Path outline = plan.content / "slimes/shapes" / (source.at("shape").get<std::string>() + ".svg");
+        const BlobSurface surface = ReadBlobSurface(source.at("surface").get<std::string>());
+        AddPictureJob(plan, "UI/bases/" + name + ".png", {slime, outline}, [=] {
+            return EncodePng(PhotographBlob(shop->OpenStudio(), name, Svg(outline), surface, PICTURE_SIDE));
+        });
     }
 }
 
