@@ -149,6 +149,29 @@ TEST_F(CreationFlow, EveryPreviewOfADecorationAndItsCopyTakeTheChosenColors) {
     }
 }
 
+// On a strongly tinted slime, so that pieces that took the slime's colour would show it.
+TEST_F(CreationFlow, EveryDecorationsOwnColorsArePreviewedAsThePiecesGetThem) {
+    Catalogue().ZeroAllCosts();
+    Open();
+    PlayUntil(State::ChildrenSelect);
+    const CreateElementDecoColor& own = Catalogue().allDecoColors.At("Default");
+    ASSERT_TRUE(own.defaultColor);
+    for (const CreateElementDeco& deco : Catalogue().decos) {
+        if (deco.IsNone()) continue;
+        SCOPED_TRACE(deco.name);
+        Creator().OnChooseElement(deco);
+        player.Run("wait 1\nexpect shown CreateChildrenColorPanel");
+        ColorCurrentDeco(deco, own);
+        const auto& materials = Slimer::Instance().Decorations().CurDeco()->childMaterials;
+        for (std::size_t i = 0; i < std::min<std::size_t>(materials.size(), 3); ++i) {
+            const Object& swatch = SceneObject("PreviewDecos").DeepChild(fmt::format("D{}", i));
+            EXPECT_EQ(ToColor32(swatch.Get<Image>().color), ToColor32(materials[i]->GetColor().WithAlpha(1)))
+                << "piece " << i;
+        }
+        Creator().OnCancelChildColor();
+    }
+}
+
 TEST_F(CreationFlow, ListsThatWereThrownAwayAreBuiltAgainWithTheirPresentPrices) {
     CreateElementProto& watery = Catalogue().allProtos.At("__proto_watery");
     Open();

@@ -68,21 +68,28 @@ void AnimateChest(Animator& animator, const Handle<ParticleEffect>& confetti) {
     open.On("ChestBody")
         .Turn({{0, 0}, {0.06, 5}, {0.14, -5}, {0.22, 5}, {0.3, -4}, {0.36, 0}})
         .Stretch({{0, {1, 1}}, {0.35, {1.14, 0.82}}, {LID_FLIES + 0.05f, {0.93, 1.12}}, {0.8, {1, 1}, Ease::BackOut}});
-    // The lid swings back on its hinge: its outside folds flat, and its inside unfolds.
-    open.On("LidOutside").Stretch({{LID_FLIES - 0.1f, {1, 1}}, {LID_FLIES, {1, 0}, Ease::QuadIn}});
-    open.On("LidInside").Stretch({{LID_FLIES, {1, 0}}, {LID_FLIES + 0.25f, {1, 1}, Ease::BackOut}}).Opacity({{0, 1}});
+    // The seal gives, and the flap swings back on its hinge: its outside folds up, and its inside unfolds.
+    open.On("Seal").Stretch(
+        {{LID_FLIES - 0.25f, {1, 1}}, {LID_FLIES - 0.1f, {1.25, 1.25}}, {LID_FLIES + 0.1f, {1, 1}}});
+    open.On("FlapOutside").Stretch({{LID_FLIES - 0.1f, {1, 1}}, {LID_FLIES, {1, 0}, Ease::QuadIn}});
+    open.On("FlapInside").Stretch({{LID_FLIES, {1, 0}}, {LID_FLIES + 0.25f, {1, 1}, Ease::BackOut}}).Opacity({{0, 1}});
     open.On("Shine").Opacity({{LID_FLIES, 0}, {LID_FLIES + 0.2f, 0.9}});
     open.At(0, [] { PlaySound("ChestOpen"); }).At(LID_FLIES, [confetti] { confetti->Play(); });
 }
 
+/// The card pack: an envelope sealed with a star, whose flap hinges on its back's top edge.
 Object& AddChest(Object& panel) {
+    constexpr float HINGE = 230;
     Object& chest = Node(panel, "Chest", Center(CHEST_REST.x, CHEST_REST.y, 400, 340));
     Object& body = Node(chest, "ChestBody", Fill().Pivoted(0.5f, 0));
-    const Placement lid = Bottom(0, 184, 400, 160).Pivoted(0.5f, 0);
-    Picture(body, "LidInside", lid, "capsules/lid_inside").Get<Image>().SetAlpha(0);
-    Glow(body, "Shine", Bottom(0, 150, 300, 120), Color::Rgb(0xFFF3B0, 0)).Get<Image>().softness = 45;
-    Picture(body, "ChestBase", Bottom(0, 0, 400, 200), "capsules/chest");
-    Picture(body, "LidOutside", lid, "capsules/lid_outside");
+    Picture(body, "FlapInside", Bottom(0, HINGE - 8, 400, 150).Pivoted(0.5f, 0), "capsules/pack_flap_inside")
+        .Get<Image>()
+        .SetAlpha(0);
+    Picture(body, "PackBack", Bottom(0, 0, 400, 250), "capsules/pack_back");
+    Glow(body, "Shine", Bottom(0, 120, 300, 120), Color::Rgb(0xFFF3B0, 0)).Get<Image>().softness = 45;
+    Picture(body, "PackFront", Bottom(0, 0, 400, 250), "capsules/pack_front");
+    Picture(body, "FlapOutside", Bottom(0, HINGE - 142, 400, 150).Pivoted(0.5f, 1), "capsules/pack_flap");
+    Picture(body, "Seal", Bottom(0, 55, 90, 90), "capsules/pack_seal");
     return chest;
 }
 
