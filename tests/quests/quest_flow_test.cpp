@@ -2,6 +2,7 @@
 #include "core/economy/quest_energy.h"
 #include "core/storage/slime_storage.h"
 #include "engine/scene/scene.h"
+#include "play/screen.h"
 #include "quests/levels/quest_data.h"
 #include "quests/quest_manager.h"
 #include "quests/steps/answer_steps.h"
@@ -50,6 +51,14 @@ protected:
             if (name == key) return std::get<std::string>(value);
         }
         return "";
+    }
+
+    /// On the colour sets of a level's large flowers.
+    void OpenFlowerColors() {
+        constexpr int FLOWER_POWER = 8;
+        Start(FLOWER_POWER);
+        player.Run(
+            "tap QuestPlayButton\nuntil shown QuestChildrenPanel\nwait 0.5\ntap QuestDecoButton-Flowers\nwait 0.6");
     }
 
     /// Returns the gift's name.
@@ -219,6 +228,17 @@ TEST_F(QuestTest, TheTutorialsTipIgnoresASlipAndThenPointsAtTheColor) {
         expect hidden QuestTipPanel
         expect hidden QuestTipButtonPanel/ArrowAnchor
         expect text Clones/AnswerClone Blue)");
+}
+
+TEST_F(QuestTest, TheColorPanelDrawsLargePiecesInsideItsPreview) {
+    OpenFlowerColors();
+    const Rect card = ScreenRect(Shown("QuestChildrenColorPanel/Preview"));
+    for (int i = 0; i < 3; ++i) {
+        Object& picture = Shown(fmt::format("QuestChildrenColorPanel/Preview/D{}", i));
+        EXPECT_EQ(picture.ChildCount(), 1u) << "D" << i;
+        const Rect rect = ScreenRect(picture);
+        EXPECT_TRUE(card.Contains(rect.min) && card.Contains(rect.max)) << "D" << i;
+    }
 }
 
 TEST_F(QuestTest, TheMusicSwitchIsRemembered) {
