@@ -2,6 +2,7 @@
 #include "core/economy/quest_energy.h"
 #include "core/storage/slime_storage.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "play/screen.h"
 #include "quests/levels/quest_data.h"
 #include "quests/quest_manager.h"
@@ -239,6 +240,35 @@ TEST_F(QuestTest, TheColorPanelDrawsLargePiecesInsideItsPreview) {
         const Rect rect = ScreenRect(picture);
         EXPECT_TRUE(card.Contains(rect.min) && card.Contains(rect.max)) << "D" << i;
     }
+}
+
+TEST_F(QuestTest, ASecondColorPickTakesTheRunningFadeAlongToIt) {
+    OpenFlowerColors();
+    player.Run(R"(tap QuestDecoColorButton-Berries
+        wait 0.3
+        tap QuestDecoColorButton-Treasure)");
+    const std::vector<Color>& treasure = CreateData::Instance().allDecoColors.At("Treasure").colors;
+    const auto shown = [](int i) {
+        return SceneObject("QuestChildrenColorPanel")
+            .DeepChild("Preview")
+            .DeepChild(fmt::format("D{}", i))
+            .Get<Image>()
+            .color;
+    };
+    const auto distance = [](Color a, Color b) {
+        return std::array{std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)};
+    };
+    std::array<Color, 3> last{shown(0), shown(1), shown(2)};
+    for (int frame = 0; frame < 20; ++frame) {
+        player.Run("frames 1");
+        for (int i = 0; i < 3; ++i) {
+            const auto before = distance(last[i], treasure[i]);
+            const auto now = distance(shown(i), treasure[i]);
+            for (std::size_t c = 0; c < now.size(); ++c) EXPECT_LE(now[c], before[c] + 1e-6f) << frame << " D" << i;
+            last[i] = shown(i);
+        }
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(i), treasure[i]) << "D" << i;
 }
 
 TEST_F(QuestTest, TheMusicSwitchIsRemembered) {
