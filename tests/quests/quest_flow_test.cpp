@@ -271,6 +271,33 @@ TEST_F(QuestTest, ASecondColorPickTakesTheRunningFadeAlongToIt) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(i), treasure[i]) << "D" << i;
 }
 
+TEST_F(QuestTest, TheCoinsOfAWinStartClearOfTheMarksAndTheJarLabels) {
+    Start(0);
+    PlayLevel(player, Level(0), Level(0));
+    player.Run("until shown ContinueButton");
+    std::vector<Rect> revealed{ScreenRect(Shown("QuestSummaryPanel/MarksWell"))};
+    for (const char* jar : {"LevelSlime", "UserSlime"})
+        revealed.push_back(ScreenRect(Shown(fmt::format("QuestSummaryPanel/{}/LabelBackground", jar))));
+    const auto expectClear = [&](const Object& flying, int ms) {
+        const Rect rect = ScreenRect(flying);
+        for (const Rect& shown : revealed) {
+            const bool meets = rect.min.x < shown.max.x && shown.min.x < rect.max.x && rect.min.y < shown.max.y &&
+                               shown.min.y < rect.max.y;
+            EXPECT_FALSE(meets) << PathOf(flying) << " at " << ms << " ms";
+        }
+    };
+    // The coins hover where they start for 0.4 s; the sum rises and fades for 1.9 s.
+    for (int ms = 0; ms <= 1900; ms += 50) {
+        if (ms < 400) {
+            for (Object* coin : Shown("CoinCollector").FindDeepChildren("FlyingCoin")) {
+                if (coin->IsShown()) expectClear(*coin, ms);
+            }
+        }
+        expectClear(Shown("CoinsSumText"), ms);
+        player.Run("wait 0.05");
+    }
+}
+
 TEST_F(QuestTest, TheMusicSwitchIsRemembered) {
     Start(0);
     EXPECT_EQ(MusicManager::Instance().TrackId(), "quest-game");
