@@ -53,6 +53,7 @@ void QuestManager::OnCreate() {
 void QuestManager::OnStart() {
     SetState(State::Inactive);
     SlimeSwitcher::Instance().RegisterActivityFinalization([this] { return OnQuestFinalize(); });
+    steps->DuplicateDecoPreviews();
 }
 
 void QuestManager::OnUpdate() {

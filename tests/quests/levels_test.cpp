@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/catalogue/create_data.h"
+#include "engine/assets/assets.h"
+#include "quests/levels/level_file.h"
 #include "quests/levels/quest_data.h"
 #include "quests/levels/verification.h"
 #include "support/game_fixture.h"
@@ -22,6 +24,8 @@ protected:
 
 TEST_F(LevelsTest, TheShippedLevelsAreSound) {
     player.Run("expect log Levels verification ended with 0 errors.");
+    const std::string file = Assets::Instance().LoadText(QuestData::READ_FILE_NAME).value();
+    EXPECT_EQ(ReadLevelFile(file).version, QuestData::FORMAT_VERSION);
     ASSERT_EQ(Levels().size(), 31U);
     std::set<std::string> names, uuids;
     for (const ChallengeData& level : Levels()) {

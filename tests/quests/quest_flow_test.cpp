@@ -2,6 +2,8 @@
 #include "core/economy/quest_energy.h"
 #include "core/storage/slime_storage.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "play/screen.h"
 #include "quests/levels/quest_data.h"
 #include "quests/quest_manager.h"
 #include "quests/steps/answer_steps.h"
@@ -50,6 +52,14 @@ protected:
             if (name == key) return std::get<std::string>(value);
         }
         return "";
+    }
+
+    /// On the colour sets of a level's large flowers.
+    void OpenFlowerColors() {
+        constexpr int FLOWER_POWER = 8;
+        Start(FLOWER_POWER);
+        player.Run(
+            "tap QuestPlayButton\nuntil shown QuestChildrenPanel\nwait 0.5\ntap QuestDecoButton-Flowers\nwait 0.6");
     }
 
     /// Returns the gift's name.
@@ -219,6 +229,73 @@ TEST_F(QuestTest, TheTutorialsTipIgnoresASlipAndThenPointsAtTheColor) {
         expect hidden QuestTipPanel
         expect hidden QuestTipButtonPanel/ArrowAnchor
         expect text Clones/AnswerClone Blue)");
+}
+
+TEST_F(QuestTest, TheColorPanelDrawsLargePiecesInsideItsPreview) {
+    OpenFlowerColors();
+    const Rect card = ScreenRect(Shown("QuestChildrenColorPanel/Preview"));
+    for (int i = 0; i < 3; ++i) {
+        Object& picture = Shown(fmt::format("QuestChildrenColorPanel/Preview/D{}", i));
+        EXPECT_EQ(picture.ChildCount(), 1u) << "D" << i;
+        const Rect rect = ScreenRect(picture);
+        EXPECT_TRUE(card.Contains(rect.min) && card.Contains(rect.max)) << "D" << i;
+    }
+}
+
+TEST_F(QuestTest, ASecondColorPickTakesTheRunningFadeAlongToIt) {
+    OpenFlowerColors();
+    player.Run(R"(tap QuestDecoColorButton-Berries
+        wait 0.3
+        tap QuestDecoColorButton-Treasure)");
+    const std::vector<Color>& treasure = CreateData::Instance().allDecoColors.At("Treasure").colors;
+    const auto shown = [](int i) {
+        return SceneObject("QuestChildrenColorPanel")
+            .DeepChild("Preview")
+            .DeepChild(fmt::format("D{}", i))
+            .Get<Image>()
+            .color;
+    };
+    const auto distance = [](Color a, Color b) {
+        return std::array{std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)};
+    };
+    std::array<Color, 3> last{shown(0), shown(1), shown(2)};
+    for (int frame = 0; frame < 20; ++frame) {
+        player.Run("frames 1");
+        for (int i = 0; i < 3; ++i) {
+            const auto before = distance(last[i], treasure[i]);
+            const auto now = distance(shown(i), treasure[i]);
+            for (std::size_t c = 0; c < now.size(); ++c) EXPECT_LE(now[c], before[c] + 1e-6f) << frame << " D" << i;
+            last[i] = shown(i);
+        }
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(i), treasure[i]) << "D" << i;
+}
+
+TEST_F(QuestTest, TheCoinsOfAWinStartClearOfTheMarksAndTheJarLabels) {
+    Start(0);
+    PlayLevel(player, Level(0), Level(0));
+    player.Run("until shown ContinueButton");
+    std::vector<Rect> revealed{ScreenRect(Shown("QuestSummaryPanel/MarksWell"))};
+    for (const char* jar : {"LevelSlime", "UserSlime"})
+        revealed.push_back(ScreenRect(Shown(fmt::format("QuestSummaryPanel/{}/LabelBackground", jar))));
+    const auto expectClear = [&](const Object& flying, int ms) {
+        const Rect rect = ScreenRect(flying);
+        for (const Rect& shown : revealed) {
+            const bool meets = rect.min.x < shown.max.x && shown.min.x < rect.max.x && rect.min.y < shown.max.y &&
+                               shown.min.y < rect.max.y;
+            EXPECT_FALSE(meets) << PathOf(flying) << " at " << ms << " ms";
+        }
+    };
+    // The coins hover where they start for 0.4 s; the sum rises and fades for 1.9 s.
+    for (int ms = 0; ms <= 1900; ms += 50) {
+        if (ms < 400) {
+            for (Object* coin : Shown("CoinCollector").FindDeepChildren("FlyingCoin")) {
+                if (coin->IsShown()) expectClear(*coin, ms);
+            }
+        }
+        expectClear(Shown("CoinsSumText"), ms);
+        player.Run("wait 0.05");
+    }
 }
 
 TEST_F(QuestTest, TheMusicSwitchIsRemembered) {

@@ -71,15 +71,17 @@ void DecoColorPanel::OnChangeChildColor(CreateElementButton& colorButton) {
     GetObject().Get<AudioSource>().Play();
     for (CreateElementButton* button : Buttons())
         button->GetObject().DeepChild("Selector").SetActive(button == &colorButton);
-    StartRoutine(ChangeChildColorGrad(colorButton.DecoColor()->colors));
+    latestPick = colorButton.DecoColor()->colors;
+    StartRoutine(ChangeChildColorGrad(latestPick));
 }
 
-Routine DecoColorPanel::ChangeChildColorGrad(std::vector<Color> colors) {
+Routine DecoColorPanel::ChangeChildColorGrad(std::vector<Color> pick) {
     constexpr float DURATION = 0.5f;
     const float start = GameTime();
     for (float progress = 0; progress < 1;) {
         co_await NextFrame{};
         progress = (GameTime() - start) / DURATION;
+        const std::vector<Color>& colors = fadeAim == FadeAim::LatestPick ? latestPick : pick;
         for (std::size_t i = 0; i < colors.size(); ++i) {
             for (Object* swatch : Swatches(i)) {
                 Color& shown = swatch->Get<Image>().color;

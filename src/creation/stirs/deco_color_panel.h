@@ -15,7 +15,13 @@ public:
         float fromChildScale;
     };
 
-    explicit DecoColorPanel(PreviewScale previewScale) : previewScale(previewScale) {}
+    /// Which colours a fade heads for when a second pick comes while the first one's fade runs.
+    enum class FadeAim {
+        OwnPick,     ///< each fade its own, until it ends; the later one ends last and leaves its colours
+        LatestPick,  ///< every fade the latest
+    };
+
+    DecoColorPanel(PreviewScale previewScale, FadeAim fadeAim) : previewScale(previewScale), fadeAim(fadeAim) {}
 
     /// Puts the decoration on the slime as a preview, and says whether it has materials to choose colours for.
     static bool Preview(const CreateElementDeco& deco);
@@ -41,6 +47,8 @@ private:
     std::vector<Object*> Swatches(std::size_t index) const;
 
     PreviewScale previewScale;
+    FadeAim fadeAim;
+    std::vector<Color> latestPick;
 };
 
 }  // namespace quelmora

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/util/version.h"
+#include "quests/levels/quest_data.h"
 
 namespace quelmora {
 
@@ -41,7 +42,10 @@ QuestDataContainer ReadLevelFile(std::string_view json) {
     if (!file.is_object()) throw std::invalid_argument("The file holds no object");
 
     QuestDataContainer container{file.value("version", ""), {}};
-    if (!Version::Parse(container.version)) throw std::invalid_argument("Not a version: '" + container.version + "'");
+    if (!Version::Parse(container.version)) {
+        throw std::invalid_argument(
+            fmt::format("'{}' is no version such as {}", container.version, QuestData::FORMAT_VERSION));
+    }
 
     const Json challenges = file.value("challenges", Json::array());
     if (!challenges.is_array() || challenges.empty()) throw std::invalid_argument("The file lists no challenges");

@@ -14,8 +14,6 @@ namespace quelmora {
 
 namespace {
 
-constexpr std::string_view READ_FILE_NAME = "Data/qd.json";
-
 void ReportUnreadable(std::string_view reason) { Log::Error("Cannot Read Quest Levels Data. Error: {}", reason); }
 
 }  // namespace
@@ -33,7 +31,7 @@ CreateElement* QuestData::RewardOf(const ChallengeData& level) {
 }
 
 void QuestData::LoadLocal() {
-    Log::Info("Loading quest data from Assets/Resources/Data/qd.txt...");
+    Log::Info("Loading quest data from {}...", WRITE_FILE_NAME);
     const std::optional<std::string> text = Assets::Instance().LoadText(READ_FILE_NAME);
     if (!text) return ReportUnreadable(fmt::format("{} is missing", READ_FILE_NAME));
     LoadData(*text);

@@ -17,6 +17,8 @@ public:
     AnswerSteps(QuestManager& manager, QuestAttempt& attempt, Object& mainPanel);
 
     void PopulateButtons();
+    /// Readies the colour panel's piece pictures to be drawn at the size of the decoration's pieces.
+    void DuplicateDecoPreviews() const { colorPanel->DuplicateDecoPreviews(); }
     void ShowProtoSelection();
 
     void OnQuestProto(CreateElementButton& button);

@@ -57,7 +57,8 @@ void BuildChoiceTrays(Object& createPanel) {
 
     Object& colorSets = DecoColorTray(
         createPanel, "CreateChildrenColorPanel", {.smallest = 0.375f, .fromChildScale = 0.8f},
-        [] { Creator().OnCreateChildColorDone(); }, [] { Creator().OnCancelChildColor(); });
+        DecoColorPanel::FadeAim::OwnPick, [] { Creator().OnCreateChildColorDone(); },
+        [] { Creator().OnCancelChildColor(); });
     Object& colorList = colorSets.DeepChild("ChildColorScollRect");
     colorList.Add<SpansTray>();
     ContentOf(colorList).name = "DecoColorButtons";

@@ -78,10 +78,14 @@ Object& AddVerdict(Object& summary, std::string name, TolliMood mood, std::strin
     return tolli;
 }
 
-void BuildButtons(Object& summary) {
+// The coins come out of the control that appears with them: from there the sum rises clear of the marks and the
+// jars that have just been revealed.
+void BuildButtons(Object& summary, Object& coinsSource) {
     Object& panel = Node(summary, "ButtonsPanel", Bottom(0, 56, 380, 104));
     PopIn(Pill(panel, "ContinueButton", Fill(), Flavors::YES, "next", "Continue", [] { Quest().OnPlayContinue(); }));
     PopIn(Pill(panel, "RetryButton", Fill(), Flavors::GOLD, "retry", "Try again", [] { Quest().OnPlayRetry(); }));
+    coinsSource.SetParent(panel);
+    Place(coinsSource, Center(0, 0, 0, 0));
 
     auto& animator = panel.Add<Animator>();
     animator.Triggered("Idle");
@@ -90,7 +94,7 @@ void BuildButtons(Object& summary) {
 
 }  // namespace
 
-void BuildQuestSummary(Object& panel) {
+void BuildQuestSummary(Object& panel, Object& coinsSource) {
     Object& shade = Hidden(FadeIn(Shape(panel, "BackImage", BottomBar(0, 260), Theme::SHADOW)));
     shade.localScale.y = -1;
     shade.Get<Image>().bottomTint.a = 0;
@@ -99,7 +103,7 @@ void BuildQuestSummary(Object& panel) {
     BuildScoreCard(summary);
     AddConfetti(AddVerdict(summary, "TolliSuccess", TolliMood::Cheering, "A perfect match!\nGive it a squish!"));
     AddVerdict(summary, "TolliFail", TolliMood::Sorry, "Oh, not quite...\nOne more try?");
-    BuildButtons(summary);
+    BuildButtons(summary, coinsSource);
     summary.Add<QuestSummaryPanel>();
     Housekeeping::Instance().Add(summary, Housekeeping::Rule::IsMirroredBy, shade);
 }

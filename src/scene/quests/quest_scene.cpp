@@ -44,7 +44,7 @@ void BuildQuests(const Stage& stage) {
     safeArea.Add<ResizeBySafeAreaTop>(true, false);
     BuildQuestPreview(safeArea);
     BuildQuestSteps(safeArea);
-    BuildQuestSummary(safeArea);
+    BuildQuestSummary(safeArea, stage.topmost.DeepChild("CoinsFlyFrom"));
     BuildQuestReward(safeArea);
     BuildQuestComplete(safeArea);
     BuildQuestTipButton(safeArea);

@@ -14,7 +14,8 @@ void BuildQuestSplash(Object& panel);
 void BuildQuestSteps(Object& panel);
 void BuildQuestTipButton(Object& panel);
 void BuildQuestTipPanels(Object& panel);
-void BuildQuestSummary(Object& panel);
+/// Takes in the coin collector's usual source, from which the level's coins fly.
+void BuildQuestSummary(Object& panel, Object& coinsSource);
 void BuildQuestReward(Object& panel);
 void BuildQuestComplete(Object& panel);
 void BuildQuestDialogs(Object& panel);

@@ -38,7 +38,7 @@ void BuildQuestSteps(Object& panel) {
                &AnswerSteps::OnQuestChildren);
 
     Object& sets = DecoColorTray(
-        panel, "QuestChildrenColorPanel", {.smallest = 0.4f, .fromChildScale = 1},
+        panel, "QuestChildrenColorPanel", {.smallest = 0.4f, .fromChildScale = 1}, DecoColorPanel::FadeAim::LatestPick,
         [] { Steps().OnQuestChildColorDone(); }, [] { Steps().OnQuestChildrenColorClose(); });
     AddAnswers(sets.DeepChild("ChildColorScollRect"), "QuestDecoColorButton", ElemType::decocolor,
                &AnswerSteps::OnChangeChildColor);

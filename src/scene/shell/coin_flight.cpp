@@ -41,7 +41,8 @@ void AddSum(Object& flight) {
 
 void BuildCoinFlight(const Stage& stage) {
     Object& flight = Node(stage.topmost, "CoinCollector");
-    Object& usualSource = Node(flight, "CoinsFlyFrom", Center(0, -60, 0, 0));
+    // The start of rewards that name none, which the quest's result screen takes in.
+    Object& usualSource = Node(flight, "CoinsFlyFrom", Sized(0, 0));
     AddSum(flight);
     flight.Add<CoinCollector>(AddCoin, usualSource, stage.infoBar.DeepChild("CoinTarget"));
 }

@@ -99,8 +99,8 @@ Object& ActionsPanel(Object& parent) {
     return panel;
 }
 
-Object& DecoColorTray(Object& parent, std::string name, DecoColorPanel::PreviewScale previewScale, ClickHandler onDone,
-                      ClickHandler onCancel) {
+Object& DecoColorTray(Object& parent, std::string name, DecoColorPanel::PreviewScale previewScale,
+                      DecoColorPanel::FadeAim fadeAim, ClickHandler onDone, ClickHandler onCancel) {
     Object& panel = Hidden(Scrim(parent, std::move(name), CLEAR));
     Object& preview = PopIn(Card(panel, "Preview", Center(0, 90, 480, 190), Theme::LAVENDER, FULLY_ROUND));
     Ring(preview, "Rim", Fill(-1), WHITE, 8);
@@ -118,7 +118,7 @@ Object& DecoColorTray(Object& parent, std::string name, DecoColorPanel::PreviewS
          std::move(onDone));
 
     panel.Add<AudioSource>(Assets::Instance().LoadClip("Audio/ElemSelect"));
-    panel.Add<DecoColorPanel>(previewScale);
+    panel.Add<DecoColorPanel>(previewScale, fadeAim);
     return panel;
 }
 

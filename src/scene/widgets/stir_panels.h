@@ -19,8 +19,8 @@ Object& ActionsPanel(Object& parent);
 
 /// A `DecoColorPanel` that covers its parent, with an empty list "ChildColorScollRect" and the buttons
 /// "ChildColorDoneButton" and "ChildColorCancelButton". It starts hidden.
-Object& DecoColorTray(Object& parent, std::string name, DecoColorPanel::PreviewScale previewScale, ClickHandler onDone,
-                      ClickHandler onCancel);
+Object& DecoColorTray(Object& parent, std::string name, DecoColorPanel::PreviewScale previewScale,
+                      DecoColorPanel::FadeAim fadeAim, ClickHandler onDone, ClickHandler onCancel);
 
 /// The particles and sounds that the stirs use, under the slime.
 void BuildStirEffects(Object& slime);
