@@ -88,10 +88,10 @@ void BackKey::BackButtonManager() {
 // Whatever has the slime ends first, or it would run on behind the selection.
 Routine BackKey::LeaveForSelection() {
     constexpr int LONGEST_CHANGE = 10;  // frames
-    BusyPanel::Instance().BusyPanelShow(false);
+    BusyCover cover;
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
-    BusyPanel::Instance().BusyPanelHide();
+    cover.Lift();
     const bool isOwnTabOut = GameUtils::FindInCanvas("Tab.User").IsActive();  // showing the selection brings it back
     Screens::Instance().ShowSlimeSelection();
     HighlightPage(isOwnTabOut);
