@@ -2,10 +2,8 @@
 
 #include "app/start_up/start_up.h"
 #include "collection/album/album_card_zoom.h"
-#include "collection/capsules/gacha_buy_panel.h"
 #include "collection/capsules/gacha_open_panel.h"
 #include "collection/gifts/gift_receiver.h"
-#include "collection/pictures/fun_done_panel.h"
 #include "core/catalogue/create_data.h"
 #include "core/util/interface.h"
 #include "engine/input/input.h"
@@ -18,6 +16,7 @@
 #include "shell/adverts/ads_controller.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/exit_dialogs.h"
+#include "shell/dialogs/modal_dialogs.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/slime_switcher.h"
 
@@ -35,11 +34,9 @@ void LeaveGift() {
     if (!GiftReceiver::Instance().IsLoading()) BackKey::Instance().BackButtonManager();
 }
 
-// The first whose panel is shown acts.
+// Under the open dialogs, the first whose panel is shown acts.
 constexpr BackRule RULES[] = {
-    {"AdvertCard", [] { Device().adverts->Skip(); }},
     {"GiftRecievePanel", LeaveGift},
-    {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
     {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
     {"GreenscreenPanel", [] { Greenscreen::Instance().OnClose(); }},
     {"GuessPanel",
@@ -48,9 +45,7 @@ constexpr BackRule RULES[] = {
          GameUtils::FindInCanvas("GuessPanel").SetActive(false);
      }},
     {"ColorizePanel", [] { ColorizeSlime::Instance().OnDone(); }},
-    {"FunDonePanel", [] { FunDonePanel::Instance().OnClose(); }},
     {"GachaOpenPanel", [] { GachaOpenPanel::Instance().Claim(); }},
-    {"GachaBuyPanel", [] { GachaBuyPanel::Instance().Hide(); }},
     {"AlbumCardZoom", [] { AlbumCardZoom::Instance().ZoomOut(); }},
     {"SlimeSelectPanel", ExitDialogs::ToggleExitPanel},
 };
@@ -73,7 +68,10 @@ void BackKey::OnUpdate() {
     CreateData::Instance().SetEnabled(true);
 }
 
+// An advert lies over everything, and the dialogs over the screens.
 void BackKey::Answer() {
+    if (GameUtils::FindInCanvas("AdvertCard").IsShown()) return Device().adverts->Skip();
+    if (ModalDialogs::Instance().CloseTopDialog()) return;
     for (const auto& [panel, action] : RULES) {
         if (GameUtils::FindInCanvas(panel).IsShown()) return action();
     }
@@ -88,10 +86,10 @@ void BackKey::BackButtonManager() {
 // Whatever has the slime ends first, or it would run on behind the selection.
 Routine BackKey::LeaveForSelection() {
     constexpr int LONGEST_CHANGE = 10;  // frames
-    BusyPanel::Instance().BusyPanelShow(false);
+    BusyCover cover;
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
-    BusyPanel::Instance().BusyPanelHide();
+    cover.Lift();
     const bool isOwnTabOut = GameUtils::FindInCanvas("Tab.User").IsActive();  // showing the selection brings it back
     Screens::Instance().ShowSlimeSelection();
     HighlightPage(isOwnTabOut);

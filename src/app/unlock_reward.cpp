@@ -33,9 +33,10 @@ void UnlockReward::OnRewardClose(bool gotoDIY) {
 }
 
 Routine UnlockReward::TryRewardCR(const CreateElement& element) {
-    BusyPanel::Instance().BusyPanelShow(false);
+    BusyCover cover;
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     SlimeCreator::Instance().ScrollTo(&element);
+    cover.HandOver();  // creation lets it go two frames after it opens
     SlimeCreator::Instance().OnCreateAfterAd();
 }
 

@@ -28,11 +28,6 @@ namespace quelmora {
 
 namespace {
 
-Routine EndOtherActivities() {
-    BusyPanel::Instance().BusyPanelShow(false);
-    co_await SlimeSwitcher::Instance().FinalizeAllActivities();
-}
-
 void ShowBowl(bool isShown) {
     SceneObject("Bowl").SetActive(isShown);
     Slimer::Instance().SetViewMode(isShown ? SlimeViewMode::QuestBowl : SlimeViewMode::FullScreen);
@@ -88,16 +83,18 @@ void QuestManager::OnPlayFromNotification() {
 Routine QuestManager::PlayFromNotificationCR() {
     isStarting = true;
     panels->Splash().SetShown(true);
-    co_await EndOtherActivities();
+    BusyCover cover;
+    co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     isStarting = false;
     StartLevel(QuestStartSource::Notification, true, true);
-    BusyPanel::Instance().BusyPanelHide();
+    cover.Lift();
 }
 
 Routine QuestManager::GetCoinsCR() {
-    co_await EndOtherActivities();
+    BusyCover cover;
+    co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     GameUtils::FindInCanvas("GetCoinsPanel").SetActive(false);
-    BusyPanel::Instance().BusyPanelHide();
+    cover.Lift();
     OnPlayFromGetCoins();
 }
 

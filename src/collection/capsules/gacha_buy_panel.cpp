@@ -67,11 +67,11 @@ void GachaBuyPanel::Buy(int price) {
 
 Routine GachaBuyPanel::HandOverToOpenPanel() {
     waitingForOpenPanel = true;
-    BusyPanel::Instance().BusyPanelShow(false);
+    BusyCover cover;
     co_await Seconds{PAUSE_AFTER_PURCHASE};
     // When a link or a notification has taken the screen meanwhile, the capsule waits in the widget.
     if (GetObject().IsShown()) GachaOpenPanel::Instance().Show(GachaManager::BOUGHT_SOURCE);
-    BusyPanel::Instance().BusyPanelHide();
+    cover.Lift();
     Hide();
     waitingForOpenPanel = false;
 }

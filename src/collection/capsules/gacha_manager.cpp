@@ -178,14 +178,14 @@ void GachaManager::GachaOpened(AlbumCard& card1, AlbumCard& card2, std::string_v
 Routine GachaManager::AnswerNotification() {
     constexpr int LONGEST_CHANGE = 10;  // frames
     isAnsweringNotification = true;
-    BusyPanel::Instance().BusyPanelShow(false);
+    BusyCover cover;
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
     Screens::Instance().ShowSlimeSelection();
     SlimeGallery::Instance().ChangeGroup(GalleryGroup::Album);
     co_await Frames{2};
     if (GachaCount() > 0) GachaOpenPanel::Instance().Show("notification");
-    BusyPanel::Instance().BusyPanelHide();
+    cover.Lift();
     isAnsweringNotification = false;
 }
 

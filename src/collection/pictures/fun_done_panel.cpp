@@ -108,9 +108,10 @@ void FunDonePanel::OnSave() {
 
 Routine FunDonePanel::Undertake(Errand errand) {
     constexpr Seconds DEVELOPER_RETRY{0.4f};
-    BusyPanel::Instance().BusyPanelShow(true);
+    BusyCover cover(true);
     co_await Frames{2};  // so that the busy panel is on screen before the picture is packed
     AskAndRun(errand);
+    cover.HandOver();  // to the report of the errand, which may come later
 
     if (!Device().isDeveloper) co_return;
     co_await DEVELOPER_RETRY;

@@ -20,7 +20,7 @@ Object& JarDialog(Object& dialogs, std::string name, std::string title, std::str
 
 void BuildDeleteDialog(Object& dialogs) {
     Object& panel = JarDialog(dialogs, "SlimeDeletePanel", "Delete slime?", "It will be gone for good.");
-    DialogButton(panel, "NoButton", Flavors::PLAIN, "heart", "Keep", Hides(panel));
+    ClosesDialog(DialogButton(panel, "NoButton", Flavors::PLAIN, "heart", "Keep", Hides(panel)));
     DialogButton(panel, "YesButton", Flavors::NO, "trash", "Delete", [] { DeleteDialog::Instance().OnDeleteOk(); });
     panel.Add<DeleteDialog>().opened.Connect([jar = Handle(panel.DeepChild<CanisterHolder>("CanisterHolder"))](
                                                  const SlimeUIElement& entry) { jar->Set(entry); });
@@ -33,7 +33,7 @@ void BuildShopDialogs(Object& dialogs) {
 
     Object& confirmation = Dialog(dialogs, "WantBuyPanel", {540, 340}, "Buy slime");
     Label(BodyOf(confirmation), "Message", Fill(), "Buy this slime with coins?", Theme::HEADING_TEXT);
-    DialogButton(confirmation, "NoButton", Flavors::NO, "close", "No", Hides(confirmation));
+    ClosesDialog(DialogButton(confirmation, "NoButton", Flavors::NO, "close", "No", Hides(confirmation)));
     DialogButton(confirmation, "YesButton", Flavors::YES, "check", "Buy", [close = Hides(confirmation)] {
         close();
         CoinDialogs::Instance().LessAmountForGallery();
@@ -41,10 +41,10 @@ void BuildShopDialogs(Object& dialogs) {
     });
 
     Object& locked = JarDialog(dialogs, "SlimeLockedPanel", "Not yet", "Collect more coins for this slime.");
-    DialogButton(locked, "OkButton", Flavors::YES, "check", "OK", Hides(locked));
+    ClosesDialog(DialogButton(locked, "OkButton", Flavors::YES, "check", "OK", Hides(locked)));
 
     Object& award = JarDialog(dialogs, "SlimeAwardedPanel", "It's yours!", "You'll find it on the shelf.");
-    DialogButton(award, "OkButton", Flavors::YES, "check", "OK", Hides(award));
+    ClosesDialog(DialogButton(award, "OkButton", Flavors::YES, "check", "OK", Hides(award)));
 }
 
 }  // namespace

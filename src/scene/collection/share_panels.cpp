@@ -44,7 +44,7 @@ void BuildExplanation(Object& dialogs) {
     Pulse(Icon(BodyOf(dialog), "Camera", Top(0, 6, 140, 140), "camera", Theme::GRAPE));
     Label(BodyOf(dialog), "Message", Fill(0, 150, 0, 0),
           "The camera takes a picture of your slime in its jar, for you to share with friends.");
-    DialogButton(dialog, "ShareOnboardOkButton", Flavors::YES, "check", "Got it", Hides(dialog));
+    ClosesDialog(DialogButton(dialog, "ShareOnboardOkButton", Flavors::YES, "check", "Got it", Hides(dialog)));
 }
 
 }  // namespace

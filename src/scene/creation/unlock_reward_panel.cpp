@@ -29,8 +29,8 @@ void AnimatePresent(Object& present) {
 
 void BuildUnlockRewardPanel(Object& dialogs) {
     Object& panel = Dialog(dialogs, "UnlockRewardPanel", {560, 600}, "Something new!");
-    DialogButton(panel, "RewardLaterButton", Flavors::PLAIN, "clock", "Later",
-                 [] { UnlockReward::Instance().OnRewardClose(false); });
+    ClosesDialog(DialogButton(panel, "RewardLaterButton", Flavors::PLAIN, "clock", "Later",
+                              [] { UnlockReward::Instance().OnRewardClose(false); }));
     DialogButton(panel, "RewardTryButton", Flavors::YES, "bowl", "Try it",
                  [] { UnlockReward::Instance().OnRewardClose(true); });
 

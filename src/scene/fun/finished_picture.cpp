@@ -29,7 +29,7 @@ void BuildFinishedPicture(const Stage& stage) {
     panel.Add<ModalPanel>();
     Object& safeArea = SafeArea(panel);
     Ribbon(safeArea, "Title", Top(0, 22, 400, 92), "Your picture");
-    CloseButton(safeArea, "FunDoneCloseButton", [] { Panel().OnClose(); });
+    ClosesDialog(CloseButton(safeArea, "FunDoneCloseButton", [] { Panel().OnClose(); }));
 
     Object& frame = PopIn(Node(Node(safeArea, "Easel", Fill(60, 146, 60, 270)), "Frame"));
     frame.Add<AspectFitter>();

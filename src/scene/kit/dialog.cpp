@@ -1,5 +1,7 @@
 #include "scene/kit/dialog.h"
 
+#include <stdexcept>
+
 #include "scene/kit/motions.h"
 #include "shell/hints/modal_panel.h"
 
@@ -55,8 +57,15 @@ Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std
 
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick) {
     const Placement corner = TopRight(-22, -26, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
-    return RoundButton(dialog.DeepChild("DialogCard"), std::move(name), corner, Flavors::NO, "close",
-                       onClick ? std::move(onClick) : Hides(dialog));
+    return ClosesDialog(RoundButton(dialog.DeepChild("DialogCard"), std::move(name), corner, Flavors::NO, "close",
+                                    onClick ? std::move(onClick) : Hides(dialog)));
+}
+
+Object& ClosesDialog(Object& button) {
+    auto* dialog = button.FindInParents<ModalPanel>();
+    if (!dialog) throw std::logic_error(button.name + " closes no dialog");
+    dialog->closeControl = button.Get<Button>();
+    return button;
 }
 
 ClickHandler Hides(Object& object) {

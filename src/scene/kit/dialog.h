@@ -20,8 +20,11 @@ Text& TitleOf(Object& dialog);
 Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std::string_view art, std::string text,
                      ClickHandler onClick = {});
 
-/// Adds a cross to the card's corner. Without a handler it hides the dialog.
+/// Adds a cross to the card's corner, which is also what the back key presses. Without a handler it hides the dialog.
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick = {});
+
+/// Makes a button of a dialog without a cross the one that the back key presses: the answer that changes nothing.
+Object& ClosesDialog(Object& button);
 
 ClickHandler Hides(Object& object);
 

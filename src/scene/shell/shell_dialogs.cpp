@@ -31,7 +31,8 @@ void BuildUpdatePanel(Object& dialogs) {
     Icon(BodyOf(panel), "Gift", Top(0, 10, 140, 140), "gift", Theme::PINK);
     Label(BodyOf(panel), "Message", Fill(0, 160, 0, 0),
           "This gift requires a newer app version. Update Quelmora, then open it again.");
-    DialogButton(panel, "UpdateButton", Flavors::YES, "check", "OK", [] { ModalDialogs::Instance().OnUpdateClick(); });
+    ClosesDialog(DialogButton(panel, "UpdateButton", Flavors::YES, "check", "OK",
+                              [] { ModalDialogs::Instance().OnUpdateClick(); }));
 }
 
 void BuildExitPanel(Object& dialogs) {
@@ -39,7 +40,7 @@ void BuildExitPanel(Object& dialogs) {
     Picture(BodyOf(panel), "Mascot", Top(0, 0, 240, 200), "brand/mascot");
     Label(BodyOf(panel), "Message", Fill(0, 204, 0, 0), "Your slimes will wait for you.\nExit the game?");
     DialogButton(panel, "ExitYesButton", Flavors::NO, "exit", "Exit", ExitDialogs::ExitYes);
-    DialogButton(panel, "ExitNoButton", Flavors::YES, "play", "Stay", ExitDialogs::ExitNo);
+    ClosesDialog(DialogButton(panel, "ExitNoButton", Flavors::YES, "play", "Stay", ExitDialogs::ExitNo));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/dialogs/busy_panel.h"
 
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 
@@ -17,6 +19,13 @@ void BusyPanel::BusyPanelHide() { GetObject().SetActive(false); }
 Routine BusyPanel::DelayedHideBusyPanelCR() {
     co_await Frames{2};
     BusyPanelHide();
+}
+
+BusyCover::BusyCover(bool isVisible) { BusyPanel::Instance().BusyPanelShow(isVisible); }
+
+// The game may be closing down, with the panel gone before the routine that held it.
+void BusyCover::Lift() {
+    if (std::exchange(isHeld, false) && BusyPanel::Exists()) BusyPanel::Instance().BusyPanelHide();
 }
 
 }  // namespace quelmora

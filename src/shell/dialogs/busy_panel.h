@@ -20,4 +20,22 @@ private:
     Routine DelayedHideBusyPanelCR();
 };
 
+/// Shows the busy panel for as long as it lives, so that a routine which owns one takes the panel away however it
+/// ends: at its last step, by an error, or stopped in the middle of a wait.
+class [[nodiscard]] BusyCover {
+public:
+    explicit BusyCover(bool isVisible = false);
+    ~BusyCover() { Lift(); }
+    BusyCover(const BusyCover&) = delete;
+    BusyCover& operator=(const BusyCover&) = delete;
+
+    /// Hides the panel now, unless it has been lifted or handed over already.
+    void Lift();
+    /// For a step that hides the panel itself later on: from here the cover leaves it alone.
+    void HandOver() { isHeld = false; }
+
+private:
+    bool isHeld = true;
+};
+
 }  // namespace quelmora

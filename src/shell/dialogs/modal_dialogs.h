@@ -11,6 +11,8 @@ namespace quelmora {
 class ModalDialogs : public Component, public Singleton<ModalDialogs> {
 public:
     void CloseAllDialogs();
+    /// Closes the open dialog that lies on top, as its close control would, and says whether one was open.
+    bool CloseTopDialog();
 
     /// The dialog has its own wording; `message` goes to the log.
     void ShowUpdateDialog(std::string_view message);

@@ -19,6 +19,14 @@ bool HoldsOpenDialog(const Object& object) {
 
 bool ModalPanel::IsModalPanelActive() { return HoldsOpenDialog(InterfaceRoot::Instance().GetObject()); }
 
+void ModalPanel::Close() {
+    if (!closeControl) {
+        GetObject().SetActive(false);
+    } else if (closeControl->TakesInput()) {
+        closeControl->clicked.Emit();
+    }
+}
+
 void ModalPanel::OnEnable() {
     if (FingerPanel::Exists()) FingerPanel::Instance().Hide();
 }

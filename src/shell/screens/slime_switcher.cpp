@@ -61,17 +61,17 @@ void SlimeSwitcher::OnChangeSlime(const std::string& name, std::string source) {
 }
 
 Routine SlimeSwitcher::OnChangeSlimeCR(SlimeUIElement element, std::string source) {
+    BusyCover cover;
     try {
         co_await ChangeAndEnterPlay(std::move(element), std::move(source));
     } catch (...) {
-        FinishChange();
+        FinishChange(cover);
         throw;
     }
-    FinishChange();
+    FinishChange(cover);
 }
 
 Routine SlimeSwitcher::ChangeAndEnterPlay(SlimeUIElement element, std::string source) {
-    BusyPanel::Instance().BusyPanelShow(false);
     co_await FinalizeAllActivities();
 
     Slimer::Instance().EnableSlimeGraphics();
@@ -86,8 +86,8 @@ Routine SlimeSwitcher::ChangeAndEnterPlay(SlimeUIElement element, std::string so
     co_await Frames{2};
 }
 
-void SlimeSwitcher::FinishChange() {
-    BusyPanel::Instance().BusyPanelHide();
+void SlimeSwitcher::FinishChange(BusyCover& cover) {
+    cover.Lift();
     isChangeInProgress = false;
     Screens::Instance().InitPlayMode();
     changeFinished.Emit();

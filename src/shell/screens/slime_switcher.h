@@ -11,6 +11,8 @@
 
 namespace quelmora {
 
+class BusyCover;
+
 /// The full change of slime: it ends whatever activity has borrowed the slime, loads another and returns to play.
 class SlimeSwitcher : public Component, public Singleton<SlimeSwitcher> {
 public:
@@ -42,7 +44,7 @@ public:
 private:
     Routine OnChangeSlimeCR(SlimeUIElement element, std::string source);
     Routine ChangeAndEnterPlay(SlimeUIElement element, std::string source);
-    void FinishChange();
+    void FinishChange(BusyCover& cover);
 
     std::vector<Finalizer> activityFinalizers;
     bool isChangeInProgress = false;
