@@ -40,6 +40,16 @@ void MakeSlime(Player& player) {
 
 int Coins() { return Settings().GetInt(Economics::COINS_KEY); }
 
+/// From the box colours to a wrapped gift: a mint box with a red ribbon.
+constexpr std::string_view WRAP_MINT_AND_RED = R"(
+    tap BoxMint
+    tap BoxColorNextButton
+    wait 1
+    tap RibbonRed
+    tap RibbonColorNextButton
+    wait 1
+    )";
+
 Bytes StoredSlime() { return SlimeStorage::EncodeSlimeFile(SlimeStorage::GetSlimeData(Slimer::Instance().slimeName)); }
 
 TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
@@ -48,17 +58,8 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
     {
         Player sender;
         MakeSlime(sender);
-        sender.Run(R"(tap GiftButton
-            wait 1
-            tap BoxColorNextButton
-            expect hidden RibbonColorPanel
-            tap BoxMint
-            tap BoxColorNextButton
-            wait 1
-            tap RibbonRed
-            tap RibbonColorNextButton
-            wait 1
-            expect event GiftCreateReady
+        sender.Run("tap GiftButton\nwait 1\ntap BoxColorNextButton\nexpect hidden RibbonColorPanel");
+        sender.Run(std::string(WRAP_MINT_AND_RED) + R"(expect event GiftCreateReady
             expect shared &cb=56E6C0&cr=FF5A68&
             tap CloseGiftCreateBtn
             wait 1
@@ -231,16 +232,8 @@ TEST_F(GiftTest, TheAnswerToAClosedWrappingIsNotTakenForTheNext) {
     auto held = std::make_unique<HeldShareSheet>();
     const HeldShareSheet& sheet = *held;
     std::unique_ptr<ShareSheet> scripted = std::exchange(Device().share, std::move(held));
-    const std::string wrap = R"(tap GiftButton
-        wait 1
-        tap BoxMint
-        tap BoxColorNextButton
-        wait 1
-        tap RibbonRed
-        tap RibbonColorNextButton
-        wait 1
-        expect shown GiftCreateBusyPanel
-        )";
+    const std::string wrap =
+        "tap GiftButton\nwait 1" + std::string(WRAP_MINT_AND_RED) + "expect shown GiftCreateBusyPanel\n";
     player.Run(wrap + "until shown BusyCloseBtn\ntap BusyCloseBtn\nwait 1\nexpect hidden GiftCreatePanel");
     player.Run(wrap);
 
