@@ -19,6 +19,7 @@ struct DeviceFacts {
     int shaderLevel = 0;
     bool isMobile = false;
     std::optional<int> androidApiLevel;
+    std::string thousandsSeparator = ",";  ///< between groups of digits, as the user's locale writes numbers
 };
 
 struct DisplayMetrics {

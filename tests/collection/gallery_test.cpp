@@ -46,6 +46,31 @@ TEST_F(GalleryTest, ACorruptSlimeOrIconCostsOnlyItself) {
     EXPECT_EQ(Slimer::Instance().slimeName, faceless);
 }
 
+// No name is made up for a slime without a label, in the gallery or in play.
+TEST_F(GalleryTest, ASlimeShowsItsOwnLabelOrNone) {
+    SaveSlime("Goo");
+    SaveSlime("");
+    player.Run(R"(set-int OnBoardComplete 1
+        restart
+        wait 1
+        expect text Slime-Goo/Label Goo
+        expect shown UserSlime
+        expect hidden UserSlime/Label
+        tap Toggle-Premade
+        wait 1
+        expect shown clear_purple
+        expect hidden clear_purple/Label
+        tap clear_purple
+        until shown SocialPanel
+        expect hidden SlimeName
+        go-home
+        tap Toggle-User
+        wait 1
+        tap Slime-Goo
+        until shown SocialPanel
+        expect text SocialPanel/SlimeName Goo)");
+}
+
 TEST_F(GalleryTest, ASlimeInAJarThatTheCatalogueLacksIsListedWithoutAnError) {
     Slimer::Instance().canisterID = "zz9";
     SaveSlime("Stranger");

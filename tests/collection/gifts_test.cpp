@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
+#include "platform/share_sheet.h"
 #include "shell/coins/info_panel.h"
 #include "shell/dialogs/delete_dialog.h"
 #include "shell/screens/slime_switcher.h"
@@ -39,6 +40,16 @@ void MakeSlime(Player& player) {
 
 int Coins() { return Settings().GetInt(Economics::COINS_KEY); }
 
+/// From the box colours to a wrapped gift: a mint box with a red ribbon.
+constexpr std::string_view WRAP_MINT_AND_RED = R"(
+    tap BoxMint
+    tap BoxColorNextButton
+    wait 1
+    tap RibbonRed
+    tap RibbonColorNextButton
+    wait 1
+    )";
+
 Bytes StoredSlime() { return SlimeStorage::EncodeSlimeFile(SlimeStorage::GetSlimeData(Slimer::Instance().slimeName)); }
 
 TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
@@ -47,17 +58,8 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
     {
         Player sender;
         MakeSlime(sender);
-        sender.Run(R"(tap GiftButton
-            wait 1
-            tap BoxColorNextButton
-            expect hidden RibbonColorPanel
-            tap BoxMint
-            tap BoxColorNextButton
-            wait 1
-            tap RibbonRed
-            tap RibbonColorNextButton
-            wait 1
-            expect event GiftCreateReady
+        sender.Run("tap GiftButton\nwait 1\ntap BoxColorNextButton\nexpect hidden RibbonColorPanel");
+        sender.Run(std::string(WRAP_MINT_AND_RED) + R"(expect event GiftCreateReady
             expect shared &cb=56E6C0&cr=FF5A68&
             tap CloseGiftCreateBtn
             wait 1
@@ -210,6 +212,41 @@ TEST_F(GiftTest, AnOfferEndsTheActivityThatItCovers) {
     Open(LinkTo());
     player.Run("wait 2\nexpect hidden GiftCreatePanel\ntap CloseGiftButton\nwait 1\nexpect shown GiftButtonDisabled");
     EXPECT_EQ(Slimer::Instance().displayLabel, "Goo");
+}
+
+/// Answers a share only when the test says so.
+class HeldShareSheet : public ShareSheet {
+public:
+    void Share(const ShareRequest& /*request*/, std::function<void(const ShareResult&)> done) override {
+        waiting.push_back(std::move(done));
+    }
+
+    void Answer(std::size_t request) const { waiting.at(request)({ShareResult::Outcome::Shared, "messages"}); }
+
+private:
+    std::vector<std::function<void(const ShareResult&)>> waiting;
+};
+
+// The same slime in the same colours makes the same link, so only the request tells the two shares apart.
+TEST_F(GiftTest, TheAnswerToAClosedWrappingIsNotTakenForTheNext) {
+    auto held = std::make_unique<HeldShareSheet>();
+    const HeldShareSheet& sheet = *held;
+    std::unique_ptr<ShareSheet> scripted = std::exchange(Device().share, std::move(held));
+    const std::string wrap =
+        "tap GiftButton\nwait 1" + std::string(WRAP_MINT_AND_RED) + "expect shown GiftCreateBusyPanel\n";
+    player.Run(wrap + "until shown BusyCloseBtn\ntap BusyCloseBtn\nwait 1\nexpect hidden GiftCreatePanel");
+    player.Run(wrap);
+
+    sheet.Answer(0);
+    player.Run(R"(frames 2
+        expect log Aborting GetShortLinkAsync since creator is no longer active
+        expect shown GiftCreateBusyPanel
+        expect hidden GiftSharePanel
+        expect no-event GiftCreateReady)");
+    sheet.Answer(1);
+    player.Run(
+        "frames 2\nexpect hidden GiftCreateBusyPanel\nexpect shown GiftSharePanel\nexpect event GiftCreateReady");
+    Device().share = std::move(scripted);
 }
 
 TEST_F(GiftTest, WrappingNeedsANetwork) {

@@ -112,11 +112,20 @@ TEST_F(EconomyTest, WithoutTheRemoteSwitchQuestsAreFree) {
     EXPECT_TRUE(QuestEnergy::Instance().IsEnergyForQuestAvailable());
 }
 
-TEST(FormatCreditTest, GroupsThousands) {
-    for (const auto& [amount, text] :
-         {std::pair{999, "999"}, {1000, "1,000"}, {-100, "-100"}, {-1234567, "-1,234,567"}}) {
-        EXPECT_EQ(Economics::FormatCredit(amount), text);
-    }
+TEST(FormatCreditTest, GroupsThousandsWithTheLocalesSeparator) {
+    const struct {
+        int amount;
+        std::string_view separator, text;
+    } cases[] = {
+        {999, ",", "999"},
+        {1000, ",", "1,000"},
+        {-100, ",", "-100"},
+        {-1234567, ",", "-1,234,567"},
+        {1234567, ".", "1.234.567"},
+        {-12500, " ", "-12 500"},
+        {12500, "\u202F", "12\u202F500"},
+    };
+    for (const auto& [amount, separator, text] : cases) EXPECT_EQ(Economics::FormatCredit(amount, separator), text);
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ void DebugPanel::UnlockAllCards() { CreateData::Instance().UnlockAll(); }
 void DebugPanel::OnUpdate() {
     constexpr float INTERVAL = 0.5f;
     if (!debugInfoPanel->IsActive()) return;
-    timer += DeltaTime();
+    // On the real frame time: a stopped game still draws frames, at no speed.
+    const GameClock& clock = GameClock::Instance();
+    timer += clock.UnscaledDelta();
     ++frames;
-    if (DeltaTime() > 0) totalFPS += GameClock::Instance().timeScale / DeltaTime();
+    if (clock.UnscaledDelta() > 0) totalFPS += clock.timeScale / clock.UnscaledDelta();
     if (timer >= INTERVAL) RefreshLabels();
 }
 

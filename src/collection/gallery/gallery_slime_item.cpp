@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "slime/slime_directory.h"
 #include "widgets/jars/canister_holder.h"
 
@@ -31,7 +32,10 @@ void GallerySlimeItem::CopyParams(const SlimeUIElement& element) {
     const TexturePtr icon = SlimeDirectory::Instance().GetSlimeImage(elem.name);
     cell.DeepChild<Image>("Picture").texture = icon;
     cell.DeepChild("Picture").SetActive(icon != nullptr);
-    cell.DeepChild<Text>("Name").text = captions.Of(elem);
+    const bool hasLabel = !elem.localizedLabel.empty();
+    cell.DeepChild<Text>("Name").text = elem.localizedLabel;
+    cell.DeepChild("Label").SetActive(hasLabel);
+    cell.DeepChild<UiRect>("Window").SetOffsets({0, hasLabel ? labelHeight : 0}, {0, 0});
     cell.DeepChild<CanisterHolder>("CanisterHolder").Set(icon, "", KnownJar(elem.canisterID));
 
     cell.DeepChild("DeleteButton").SetActive(elem.IsDeleteable());

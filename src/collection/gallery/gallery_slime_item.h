@@ -1,6 +1,5 @@
 #pragma once
 
-#include "collection/gallery/slime_captions.h"
 #include "core/storage/slime_ui_element.h"
 #include "engine/scene/object.h"
 
@@ -9,7 +8,8 @@ namespace quelmora {
 /// The cell that shows one slime. Its object takes the name of a built-in slime, or the label of the player's.
 class GallerySlimeItem : public Component {
 public:
-    explicit GallerySlimeItem(SlimeCaptions captions) : captions(std::move(captions)) {}
+    /// `labelHeight`: what the label takes from the bottom of the cell's "Window", which is whole without one.
+    explicit GallerySlimeItem(float labelHeight) : labelHeight(labelHeight) {}
 
     void CopyParams(const SlimeUIElement& element);
     void Hide();
@@ -17,7 +17,7 @@ public:
     const SlimeUIElement& Element() const { return elem; }
 
 private:
-    SlimeCaptions captions;
+    float labelHeight;
     SlimeUIElement elem;
 };
 

@@ -130,9 +130,10 @@ void GiftCreator::CreateGiftDynamicLink() {
 void GiftCreator::SendGift() {
     ShowBusy(true);
     const ShareRequest request{.mimeType = "text/plain", .subject = "A slime gift for you!", .text = link};
-    Device().share->Share(request, [self = Handle(*this), sent = link](const ShareResult& result) {
+    Device().share->Share(request, [self = Handle(*this), sent = ++shareRequest](const ShareResult& result) {
         if (!self) return;
-        if (self->link != sent) return Log::Error("Aborting GetShortLinkAsync since creator is no longer active");
+        if (self->shareRequest != sent)
+            return Log::Error("Aborting GetShortLinkAsync since creator is no longer active");
         self->OnSent(result);
     });
 }
@@ -150,6 +151,7 @@ void GiftCreator::OnSent(const ShareResult& result) {
 bool GiftCreator::OnFinalize() {
     if (!std::exchange(isActive, false)) return false;
     link.clear();
+    ++shareRequest;
     mainPanel->SetActive(false);
     Screens::Instance().RevertToPreviousState();
     return true;

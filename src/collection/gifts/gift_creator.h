@@ -53,6 +53,9 @@ private:
     Handle<Object> mainPanel;
     bool isActive = false;
     std::string link;  ///< empty until the gift is wrapped
+    /// Counts the shares asked for and the wrappings closed, so that only the answer to the latest share is taken,
+    /// and none that comes after the wrapping was closed. The same gift wrapped again has the same link.
+    unsigned shareRequest = 0;
 };
 
 }  // namespace quelmora

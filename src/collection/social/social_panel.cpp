@@ -43,8 +43,8 @@ void SocialPanel::SocialPanelShow() {
     ShowButton("DeleteButton", slimer.uiElement.IsDeleteable());
     panel->DeepChild("RecipeButton").SetActive(false);
     panel->DeepChild("NewGiftFeatureBadge").SetActive(Settings().GetInt(GIFT_SEND_USED_KEY) == 0);
-    panel->DeepChild<Text>("SlimeName").text =
-        slimer.displayLabel.empty() ? captions.Of(slimer.uiElement) : slimer.displayLabel;
+    panel->DeepChild<Text>("SlimeName").text = slimer.displayLabel;
+    panel->DeepChild("SlimeName").SetActive(!slimer.displayLabel.empty());
 
     if (!group->blocksRaycasts) panel->SetActive(false);  // cuts short its way out
     panel->SetActive(true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "collection/gallery/slime_captions.h"
 #include "engine/scene/object.h"
 #include "platform/support/singleton.h"
 
@@ -31,7 +30,6 @@ private:
     void SetMaximizeButtonEnabled(bool isOn);
     void ShowButton(const std::string& name, bool isAvailable);
 
-    SlimeCaptions captions;
     Handle<Object> panel;
     Handle<CanvasGroup> group;
     Handle<Object> maximizeButton;

@@ -4,6 +4,7 @@
 #include "core/economy/coin_awards.h"
 #include "core/usage/analytics.h"
 #include "engine/scene/game_clock.h"
+#include "platform/device_info.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 
@@ -45,9 +46,13 @@ void Economics::OnStart() {
 }
 
 std::string Economics::FormatCredit(int amount) {
+    return FormatCredit(amount, Device().info->Facts().thousandsSeparator);
+}
+
+std::string Economics::FormatCredit(int amount, std::string_view separator) {
     std::string text = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, separator);
     return text;
 }
 

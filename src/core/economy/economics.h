@@ -22,8 +22,9 @@ public:
     static Mode EconomicsMode() { return Exists() ? Instance().economicsMode : Mode::Gacha; }
     static bool IsCurrencyActive() { return EconomicsMode() != Mode::Inactive; }
 
-    /// With digit grouping: "12,500".
+    /// With digits grouped as the user's locale groups them: "12,500", "12.500" or "12 500".
     static std::string FormatCredit(int amount);
+    static std::string FormatCredit(int amount, std::string_view separator);
 
     /// The balance that the player sees and spends.
     static int Coins();

@@ -14,34 +14,37 @@ namespace quelmora {
 namespace {
 
 constexpr Vec2 CELL_SIZE{288, 284};
+constexpr float LABEL_HEIGHT = 56;  ///< what a label takes from the bottom of the picture
 
 Placement CellPlace(int column) { return Top(column == 0 ? -152 : 152, 6, CELL_SIZE.x, CELL_SIZE.y); }
 
-Placement PicturePlace() { return Fill(10, 10, 10, 66); }
+Placement PicturePlace() { return Fill(10); }
 
 Object& Caption(Object& tile, std::string text) { return Label(tile, "Name", BottomBar(8, 54, 14), std::move(text)); }
 
-void AddShopMarks(Object& cell, const Handle<GallerySlimeItem>& item) {
-    Object& locked = Hidden(Shape(cell, "LockedPanel", PicturePlace(), Theme::SCRIM, 24));
+void AddShopMarks(Object& window, const Handle<GallerySlimeItem>& item) {
+    Object& locked = Hidden(Shape(window, "LockedPanel", PicturePlace(), Theme::SCRIM, 24));
     Icon(Clickable(locked, [item] { GalleryShop::CheckPrice(item->Element()); }), "Lock", Sized(80, 80), "lock", WHITE);
-    Hidden(Clickable(Node(cell, "AvailablePanel", PicturePlace()),
+    Hidden(Clickable(Node(window, "AvailablePanel", PicturePlace()),
                      [item] { GalleryShop::OnAvailableSlimeClick(item->Element()); }));
-    CaptionOf(Hidden(Badge(cell, "PriceLabel", Bottom(0, 76, 170, 52), Flavors::GOLD, COIN_ART, "0")))
+    CaptionOf(Hidden(Badge(window, "PriceLabel", Bottom(0, 20, 170, 52), Flavors::GOLD, COIN_ART, "0")))
         .GetObject()
         .name = "PriceText";
-    Hidden(Badge(cell, "NewPanel", TopLeft(-4, -4, 96, 44), Flavors::PINK, "", "NEW"));
 }
 
-void AddCell(Object& row, int column, const SlimeCaptions& captions) {
+/// The picture fills the cell, and gives up its bottom to the slime's label when it has one.
+void AddCell(Object& row, int column) {
     Object& cell = Card(row, "Cell", CellPlace(column), WHITE);
     cell.Add<CanvasGroup>();
-    const Handle item = cell.Add<GallerySlimeItem>(captions);
+    const Handle item = cell.Add<GallerySlimeItem>(LABEL_HEIGHT);
     Clickable(cell, [item] { SlimeGallery::OnBeforeChangeSlime(item->Element()); });
 
-    Shape(cell, "Picture", PicturePlace(), WHITE, 24).Get<Image>().cropsToFill = true;
-    JarHolder(cell, "CanisterHolder", BottomRight(4, 54, 90, 108));
-    Caption(cell, "");
-    AddShopMarks(cell, item);
+    Object& window = Node(cell, "Window", Fill());
+    Shape(window, "Picture", PicturePlace(), WHITE, 24).Get<Image>().cropsToFill = true;
+    JarHolder(window, "CanisterHolder", BottomRight(4, 2, 90, 108));
+    AddShopMarks(window, item);
+    Caption(Node(cell, "Label", BottomBar(0, LABEL_HEIGHT + 10)), "");
+    Hidden(Badge(cell, "NewPanel", TopLeft(-4, -4, 96, 44), Flavors::PINK, "", "NEW"));
     Hidden(Badge(cell, "GiftIndicator", TopLeft(-4, -4, 64, 64), Flavors::PINK, "gift", ""));
     Hidden(RoundButton(cell, "DeleteButton", TopRight(-6, -6, 76, 76), Flavors::PLAIN, "trash",
                        [item] { DeleteDialog::Instance().OnDeleteSlimeClick(item->Element()); }));
@@ -59,10 +62,17 @@ Object& SectionHeader(Object& list) {
 Object& Tile(Object& parent, std::string name, int column, const Flavor& flavor, std::string_view art,
              std::string caption, ClickHandler onClick) {
     Object& tile = Clickable(Card(parent, std::move(name), CellPlace(column), WHITE), std::move(onClick));
-    Shape(tile, "Ground", PicturePlace(), flavor.top, 24).Get<Image>().bottomTint = Lerp(flavor.bottom, WHITE, 0.5f);
+    Shape(tile, "Ground", Fill(10, 10, 10, LABEL_HEIGHT + 10), flavor.top, 24).Get<Image>().bottomTint =
+        Lerp(flavor.bottom, WHITE, 0.5f);
     Bob(Picture(tile, "Art", Top(0, 24, 220, 180), art), 5);
     Caption(tile, std::move(caption));
     return tile;
+}
+
+/// Words in the second cell that say what the section is for, while it has no slimes.
+void Invitation(Object& control, std::string text) {
+    Object& note = Shape(control, "Invitation", CellPlace(1), WHITE.WithAlpha(0.5f), Theme::CARD_RADIUS);
+    Label(note, "Text", Fill(24), std::move(text));
 }
 
 Object& CreateControl(Object& list) {
@@ -70,8 +80,7 @@ Object& CreateControl(Object& list) {
     Object& create = Tile(control, "CreateButton", 0, Flavors::YES, "gallery/mixing_bowl", "Make a slime",
                           [] { SlimeCreator::Instance().OnCreateStart(); });
     Pulse(Badge(create, "Plus", TopLeft(-4, -4, 68, 68), Flavors::GOLD, "plus", ""), 1.12f);
-    Tile(control, "Invitation", 1, Flavors::PINK, "brand/mascot", "Squish one now",
-         [] { SlimeGallery::Instance().ChangeGroup(GalleryGroup::Premade); });
+    Invitation(control, "Mix slimes of your very own, and keep them here!");
     return control;
 }
 
@@ -80,19 +89,18 @@ Object& QuestControl(Object& list) {
     Object& play = Tile(control, "ListQuestButton", 0, Flavors::GOLD, "gallery/quest_map", "Play a quest",
                         [] { QuestManager::Instance().OnPlayFromGallery(); });
     Pulse(Badge(play, "Play", TopLeft(-4, -4, 68, 68), Flavors::YES, "play", ""), 1.12f);
-    Object& note = Shape(control, "Invitation", CellPlace(1), WHITE.WithAlpha(0.5f), Theme::CARD_RADIUS);
-    Label(note, "Text", Fill(24), "Rebuild the slimes that Tolli shows you, and keep them here!");
+    Invitation(control, "Rebuild the slimes that Tolli shows you, and keep them here!");
     return control;
 }
 
 }  // namespace
 
 Template SlimeRowTemplate() {
-    return [captions = SlimeCaptions()](Object& list) -> Object& {
+    return [](Object& list) -> Object& {
         Object& row = Node(list, "SlimeRow", TopBar(0, SLIME_ROW_HEIGHT));
         row.Add<CanvasGroup>();
-        AddCell(row, 0, captions);
-        AddCell(row, 1, captions);
+        AddCell(row, 0);
+        AddCell(row, 1);
         row.Add<GallerySlimeRow>();
         return row;
     };

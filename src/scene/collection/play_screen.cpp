@@ -13,7 +13,6 @@ namespace quelmora {
 namespace {
 
 constexpr float PANEL_WIDTH = 592;
-constexpr float PANEL_HEIGHT = 184;
 constexpr float ABOVE_MENU = Stage::MENU_HEIGHT + 12;
 
 Placement MaximizeCorner() { return BottomRight(Theme::MARGIN, ABOVE_MENU, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE); }
@@ -33,28 +32,49 @@ void AnimateSocialPanel(Object& panel) {
     minimize.Scale({{0, 1}, {TIME, 0.1, Ease::QuadIn}}).Fade({{0.1, 1}, {TIME, 0}}).At(TIME, Hides(panel));
 }
 
-void BuildSocialPanel(Object& area) {
+/// Sits on the social panel, which is lower when the slime has no label to show.
+class OnSocialPanel : public LayoutElement {
+public:
+    explicit OnSocialPanel(Object& panel) : panel(panel) {}
+
+private:
+    void Arrange() override {
+        UiRect& rect = GetObject().Get<UiRect>();
+        const float bottom = panel->Get<UiRect>().OffsetMax().y + Theme::GAP;
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, bottom + rect.Size().y * rect.Pivot().y});
+    }
+
+    Handle<Object> panel;
+};
+
+/// The slime's label over the actions, or only the actions when it has none.
+Object& BuildSocialPanel(Object& area) {
     constexpr float HEIGHT = 80;
-    const Placement placement = BottomRight(Theme::MARGIN, ABOVE_MENU, PANEL_WIDTH, PANEL_HEIGHT);
-    Object& panel = Card(area, "SocialPanel", placement.Pivoted(0.94f, 0.2f));
+    const Placement placement = BottomRight(Theme::MARGIN, ABOVE_MENU, PANEL_WIDTH, 0);
+    Object& panel = Card(area, "SocialPanel", placement.Pivoted(0.94f, 0));
+    auto& column = panel.Add<VerticalLayout>(4);
+    column.fitsContent = true;
+    column.padding = {.top = 18, .bottom = 18};
     AnimateSocialPanel(panel);
 
-    Clickable(Label(panel, "SlimeName", TopBar(6, Theme::TOUCH_SIZE, 32), "", Theme::HEADING_TEXT),
-              SocialPanel::ShowRecipe);
-    RoundButton(panel, "RecipeButton", TopRight(18, 6, HEIGHT, HEIGHT), Flavors::GOLD, "bowl", SocialPanel::ShowRecipe);
+    Object& name =
+        Clickable(Label(panel, "SlimeName", TopBar(0, 64, 32), "", Theme::HEADING_TEXT), SocialPanel::ShowRecipe);
+    RoundButton(name, "RecipeButton", Right(-14, 0, HEIGHT, HEIGHT), Flavors::GOLD, "bowl", SocialPanel::ShowRecipe);
 
-    Object& row = Node(panel, "Actions", BottomBar(18, HEIGHT, 20));
+    Object& row = Node(panel, "Actions", TopBar(0, HEIGHT, 20));
     Object& gift = OptionalButton(row, "GiftButton", Left(0, 0, 220, HEIGHT), Flavors::PINK, "gift", "Gift",
                                   SocialPanel::OnCreateGift);
     Pulse(Badge(gift, "NewGiftFeatureBadge", TopLeft(-8, -16, 78, 36), Flavors::GOLD, "", "NEW"));
     Pill(row, "ShareButton", Left(236, 0, 220, HEIGHT), Flavors::SKY, "share", "Share", ShareControls::OnShareCanister);
     OptionalButton(row, "DeleteButton", Right(0, 0, HEIGHT, HEIGHT), Flavors::NO, "trash", "",
                    SocialPanel::OnDeleteClick);
+    return panel;
 }
 
-void BuildGiftTip(Object& area) {
-    const Placement placement = BottomRight(Theme::MARGIN, ABOVE_MENU + PANEL_HEIGHT + Theme::GAP, PANEL_WIDTH, 220);
+void BuildGiftTip(Object& area, Object& socialPanel) {
+    const Placement placement = BottomRight(Theme::MARGIN, 0, PANEL_WIDTH, 220);
     Object& tip = Hidden(PopIn(Card(area, "GiftTipPanel", placement, Theme::BLUSH)));
+    tip.Add<OnSocialPanel>(socialPanel);
     Bob(Picture(tip, "Present", Left(24, 0, 130, 130), "gifts/present"), 6);
     Label(tip, "Message", Fill(170, 14, 20, 112), "Proud of this slime? Send it to a friend!");
     Pill(tip, "GiftTipLaterButton", BottomRight(222, 20, 196, Theme::TOUCH_SIZE), Flavors::PLAIN, "clock", "Later",
@@ -95,8 +115,7 @@ void BuildPlayScreen(const Stage& stage) {
     FadeItems::Instance().AddFadeItem(corner);
     PopIn(RoundButton(corner, "MaximizeSocialButton", Fill(), Flavors::PINK, "heart",
                       [] { SocialPanel::Instance().SocialPanelShow(); }));
-    BuildSocialPanel(area);
-    BuildGiftTip(area);
+    BuildGiftTip(area, BuildSocialPanel(area));
 
     stage.managers.Add<RecordControl>();
     stage.managers.Add<SocialPanel>();

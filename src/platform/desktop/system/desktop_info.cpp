@@ -8,6 +8,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "platform/desktop/system/locale_numbers.h"
+
 namespace quelmora {
 
 namespace {
@@ -33,6 +35,7 @@ DesktopInfo::DesktopInfo() {
     const bool drawsInSoftware = facts.graphicsName.starts_with("llvmpipe") || facts.graphicsName == "softpipe";
     facts.graphicsTier = drawsInSoftware ? "Tier1" : "Tier3";
     facts.shaderLevel = GLES3_SHADER_LEVEL;
+    facts.thousandsSeparator = ThousandsSeparatorOf(NumbersLocaleName());
 }
 
 DisplayMetrics DesktopInfo::Display() const {
