@@ -1,5 +1,7 @@
 #include "scene/kit/dialog.h"
 
+#include <algorithm>
+
 #include "scene/kit/motions.h"
 #include "shell/hints/modal_panel.h"
 
@@ -16,6 +18,9 @@ constexpr float FRAME_WIDTH = 8;
 constexpr float PADDING = 32;
 constexpr float HEAD_ROOM = 72;
 constexpr Color DIALOG_WARMTH = Color::Rgb(0xFFF1F4);
+
+constexpr float CLOSE_OVERHANG = 22;  // how far the cross reaches past the card's side
+constexpr float CLOSE_RISE = 26;      // and past its top
 
 }  // namespace
 
@@ -54,8 +59,12 @@ Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std
 }
 
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick) {
-    const Placement corner = TopRight(-22, -26, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
-    return RoundButton(dialog.DeepChild("DialogCard"), std::move(name), corner, Flavors::NO, "close",
+    Object& card = dialog.DeepChild("DialogCard");
+    // A wide card leaves less room beside it, and the cross then keeps a gap from the edge of the narrowest screen.
+    const float room = (Theme::SCREEN_WIDTH - card.Get<UiRect>().SizeDelta().x) / 2 - Theme::GAP / 2;
+    const float overhang = std::min(CLOSE_OVERHANG, room);
+    const Placement corner = TopRight(-overhang, -CLOSE_RISE, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
+    return RoundButton(card, std::move(name), corner, Flavors::NO, "close",
                        onClick ? std::move(onClick) : Hides(dialog));
 }
 

@@ -94,7 +94,7 @@ Object& ElementList(Object& parent, std::string name, float y) {
 }
 
 void BuildRecipePanel(Object& dialogs) {
-    Object& panel = Dialog(dialogs, "RecipePanel", {604, 540}, "Recipe");
+    Object& panel = Dialog(dialogs, "RecipePanel", {604, 470}, "Recipe");
     Object& rows = Column(BodyOf(panel), "Rows", Fill(), 24);
     Object& slime = Row(rows, "Slime", Sized(600, ELEMENT_BUTTON_SIZE.y));
     ElementButton(slime, "ProtoButton", ElemType::proto);
