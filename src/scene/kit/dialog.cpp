@@ -58,6 +58,13 @@ Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std
     return button;
 }
 
+void DialogAnswers(Object& dialog, Answer keep, Answer act) {
+    for (Answer* answer : {&keep, &act}) {
+        DialogButton(dialog, std::move(answer->name), answer->flavor, answer->art, std::move(answer->text),
+                     std::move(answer->onClick));
+    }
+}
+
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick) {
     Object& card = dialog.DeepChild("DialogCard");
     // A wide card leaves less room beside it, and the cross then keeps a gap from the edge of the narrowest screen.
