@@ -1,13 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "core/catalogue/create_data.h"
+#include "creation/stirs/action_banner.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/text.h"
 #include "play/screen.h"
 #include "shell/hints/modal_panel.h"
 #include "support/game_fixture.h"
 
 namespace quelmora {
 namespace {
+
+bool IsInside(const Rect& inner, const Rect& outer) {
+    const Rect room{outer.min - 0.5f, outer.max + 0.5f};
+    return room.Contains(inner.min) && room.Contains(inner.max);
+}
 
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
 class OnScreenTest : public GameFixture, public testing::WithParamInterface<glm::ivec2> {
@@ -16,12 +26,11 @@ protected:
 
     /// Names each shown control under `top` that reaches past an edge of the screen.
     static std::vector<std::string> ControlsOffScreen(Object& top) {
-        const Rect screen{Vec2(-0.5f), ScreenSize() + 0.5f};
+        const Rect screen{Vec2(0), ScreenSize()};
         std::vector<std::string> off;
         top.Visit([&](Object& object) {
             if (!object.IsShown() || FindPointerTarget<PressHandler>(&object) != &object) return;
-            const Rect rect = ScreenRect(object);
-            if (!screen.Contains(rect.min) || !screen.Contains(rect.max)) off.push_back(PathOf(object));
+            if (!IsInside(ScreenRect(object), screen)) off.push_back(PathOf(object));
         });
         return off;
     }
@@ -45,6 +54,29 @@ TEST_P(OnScreenTest, EveryControlOfEveryDialogLiesInsideTheScreen) {
         player.Run("wait 1");
         EXPECT_THAT(ControlsOffScreen(*dialog), testing::IsEmpty());
         for (Object* panel : shown) panel->SetActive(false);
+    }
+}
+
+TEST_P(OnScreenTest, AnIngredientsBannerHoldsItsBobbingIconAndOneLineOfWords) {
+    player.Run("set-int OnBoardComplete 1\nwait 2\nscroll-to CreateButton\ntap CreateButton\nwait 0.5");
+    auto& banner = SceneObject("ActionsPanel").Get<ActionBanner>();
+    Object& pill = SceneObject("ActionPanel1");
+    Text& words = pill.DeepChild<Text>("ActionText");
+    for (const CreateIngredient& ingredient : CreateData::Instance().ingredients) {
+        if (ingredient.actionText.empty()) continue;
+        banner.EnterAction(ingredient.actionText, ingredient.icon);
+        player.Run("wait 0.5");
+        for (int step = 0; step < 9; ++step) {
+            EXPECT_TRUE(IsInside(ScreenRect(pill.DeepChild("ActionIcon")), ScreenRect(pill))) << ingredient.name;
+            player.Run("wait 0.1");
+        }
+        const std::vector<PlacedGlyph>& glyphs = words.Layout().glyphs;
+        EXPECT_TRUE(std::ranges::all_of(glyphs,
+                                        [&](const PlacedGlyph& glyph) {
+                                            return glyph.pen.y == glyphs.front().pen.y &&
+                                                   glyph.style.size == words.fontSize;
+                                        }))
+            << ingredient.actionText << " takes more than one line, or shrinks";
     }
 }
 
