@@ -21,6 +21,7 @@ constexpr Color DIALOG_WARMTH = Color::Rgb(0xFFF1F4);
 
 constexpr float CLOSE_OVERHANG = 22;  // how far the cross reaches past the card's side
 constexpr float CLOSE_RISE = 26;      // and past its top
+constexpr float CLOSE_MARGIN = 4;     // from the edge of the screen, at least
 
 }  // namespace
 
@@ -67,9 +68,10 @@ void DialogAnswers(Object& dialog, Answer keep, Answer act) {
 
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick) {
     Object& card = dialog.DeepChild("DialogCard");
-    // A wide card leaves less room beside it, and the cross then keeps a gap from the edge of the narrowest screen.
-    const float room = (Theme::SCREEN_WIDTH - card.Get<UiRect>().SizeDelta().x) / 2 - Theme::GAP / 2;
-    const float overhang = std::min(CLOSE_OVERHANG, room);
+    // A wide card leaves less room beside it: the cross keeps a little way from the edge of the narrowest screen,
+    // even as it grows with the card that pops in.
+    const float reach = (Theme::SCREEN_WIDTH / 2 - CLOSE_MARGIN) / (1 + PopSwing(card));
+    const float overhang = std::min(CLOSE_OVERHANG, reach - card.Get<UiRect>().SizeDelta().x / 2);
     const Placement corner = TopRight(-overhang, -CLOSE_RISE, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
     return RoundButton(card, std::move(name), corner, Flavors::NO, "close",
                        onClick ? std::move(onClick) : Hides(dialog));
