@@ -51,7 +51,10 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
             wait 1
             tap BoxColorNextButton
             expect hidden RibbonColorPanel
+            tap BoxRed
             tap BoxMint
+            expect shown BoxMint/Chosen
+            expect hidden BoxRed/Chosen
             tap BoxColorNextButton
             wait 1
             tap RibbonRed
@@ -62,7 +65,12 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
             tap CloseGiftCreateBtn
             wait 1
             expect shown SocialPanel
-            expect hidden NewGiftFeatureBadge)");
+            expect hidden NewGiftFeatureBadge
+            tap GiftButton
+            wait 1
+            expect hidden BoxMint/Chosen
+            tap CloseGiftCreateBtn
+            wait 1)");
         link = sender.GetDevice().record.shares.at(0).text;
         sent = StoredSlime();
         sender.Finish();
