@@ -46,7 +46,7 @@ namespace quelmora {
 
 namespace {
 
-constexpr Vec2 REFERENCE_SIZE{640, 1136};
+constexpr Vec2 REFERENCE_SIZE{Theme::SCREEN_WIDTH, Theme::SCREEN_HEIGHT};
 
 Stage BuildStage(Object& root) {
     auto& mustInit = root.AddChild("MustInit").Add<MustInit>();

@@ -58,13 +58,25 @@ TEST(GiftBetweenPlayers, ArrivesAsTheSameSlimeAndOnlyOnce) {
     {
         Player sender;
         MakeSlime(sender);
-        sender.Run("tap GiftButton\nwait 1\ntap BoxColorNextButton\nexpect hidden RibbonColorPanel");
+        sender.Run(R"(tap GiftButton
+            wait 1
+            tap BoxColorNextButton
+            expect hidden RibbonColorPanel
+            tap BoxRed
+            tap BoxMint
+            expect shown BoxMint/Chosen
+            expect hidden BoxRed/Chosen)");
         sender.Run(std::string(WRAP_MINT_AND_RED) + R"(expect event GiftCreateReady
             expect shared &cb=56E6C0&cr=FF5A68&
             tap CloseGiftCreateBtn
             wait 1
             expect shown SocialPanel
-            expect hidden NewGiftFeatureBadge)");
+            expect hidden NewGiftFeatureBadge
+            tap GiftButton
+            wait 1
+            expect hidden BoxMint/Chosen
+            tap CloseGiftCreateBtn
+            wait 1)");
         link = sender.GetDevice().record.shares.at(0).text;
         sent = StoredSlime();
         sender.Finish();

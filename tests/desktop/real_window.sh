@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Starts the real program on an X server, presses controls with the mouse and sees them answer.
+# Starts the real program on an X server, presses controls with the mouse and sees them answer. Whether or not the
+# machine has a sound card, the sound libraries print nothing to the terminal.
 # Usage: xvfb-run real_window.sh BUILD_FOLDER
 set -euo pipefail
 
 build=$1
 data=$(mktemp -d)
-"$build/quelmora" --data "$data" &
+"$build/quelmora" --data "$data" 2>"$data/terminal.txt" &
 game=$!
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
@@ -47,3 +48,7 @@ if kill -0 "$game" 2>/dev/null; then
     exit 1
 fi
 wait "$game"
+if grep -E '^(ALSA lib|AL lib)' "$data/terminal.txt"; then
+    echo "The sound libraries wrote to the terminal" >&2
+    exit 1
+fi

@@ -20,8 +20,9 @@ Object& JarDialog(Object& dialogs, std::string name, std::string title, std::str
 
 void BuildDeleteDialog(Object& dialogs) {
     Object& panel = JarDialog(dialogs, "SlimeDeletePanel", "Delete slime?", "It will be gone for good.");
-    ClosesDialog(DialogButton(panel, "NoButton", Flavors::PLAIN, "heart", "Keep", Hides(panel)));
-    DialogButton(panel, "YesButton", Flavors::NO, "trash", "Delete", [] { DeleteDialog::Instance().OnDeleteOk(); });
+    ClosesDialog(
+        DialogAnswers(panel, {"NoButton", Flavors::PLAIN, "heart", "Keep", Hides(panel)},
+                      {"YesButton", Flavors::NO, "trash", "Delete", [] { DeleteDialog::Instance().OnDeleteOk(); }}));
     panel.Add<DeleteDialog>().opened.Connect([jar = Handle(panel.DeepChild<CanisterHolder>("CanisterHolder"))](
                                                  const SlimeUIElement& entry) { jar->Set(entry); });
 }
@@ -33,12 +34,12 @@ void BuildShopDialogs(Object& dialogs) {
 
     Object& confirmation = Dialog(dialogs, "WantBuyPanel", {540, 340}, "Buy slime");
     Label(BodyOf(confirmation), "Message", Fill(), "Buy this slime with coins?", Theme::HEADING_TEXT);
-    ClosesDialog(DialogButton(confirmation, "NoButton", Flavors::NO, "close", "No", Hides(confirmation)));
-    DialogButton(confirmation, "YesButton", Flavors::YES, "check", "Buy", [close = Hides(confirmation)] {
-        close();
-        CoinDialogs::Instance().LessAmountForGallery();
-        SlimeGallery::Instance().UpdateSlimeUIElements();
-    });
+    ClosesDialog(DialogAnswers(confirmation, {"NoButton", Flavors::NO, "close", "No", Hides(confirmation)},
+                               {"YesButton", Flavors::YES, "check", "Buy", [close = Hides(confirmation)] {
+                                    close();
+                                    CoinDialogs::Instance().LessAmountForGallery();
+                                    SlimeGallery::Instance().UpdateSlimeUIElements();
+                                }}));
 
     Object& locked = JarDialog(dialogs, "SlimeLockedPanel", "Not yet", "Collect more coins for this slime.");
     ClosesDialog(DialogButton(locked, "OkButton", Flavors::YES, "check", "OK", Hides(locked)));

@@ -27,8 +27,8 @@ void BuildOffer(Object& panel) {
     Object& box = GiftBox(stage, "WrappedGift", Top(0, 14, GIFT_BOX_SIZE.x, GIFT_BOX_SIZE.y));
     box.Add<Animator>().State("Rattle").Turn(Rattle()).Lasting(2).Loop();
     Label(contents, "GiftLabel", Sized(496, 88), "", Theme::HEADING_TEXT, Theme::BERRY);
-    DialogButton(dialog, "CancelGiftButton", Flavors::PLAIN, "close", "Cancel", [] { Receiver().OnCancel(); });
-    DialogButton(dialog, "OpenGiftButton", Flavors::YES, "gift", "Open", [] { Receiver().OnOpenGiftClick(); });
+    DialogAnswers(dialog, {"CancelGiftButton", Flavors::PLAIN, "close", "Cancel", [] { Receiver().OnCancel(); }},
+                  {"OpenGiftButton", Flavors::YES, "gift", "Open", [] { Receiver().OnOpenGiftClick(); }});
 }
 
 void AnimateOpening(Object& gift, Object& confetti) {

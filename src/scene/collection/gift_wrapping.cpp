@@ -30,18 +30,34 @@ Object& StepCard(Object& parent, std::string name, std::string title, float heig
     return card;
 }
 
+/// Rings the swatch that was tapped last, and none while the step is new.
+class SwatchChoice : public Component {
+public:
+    void Choose(const Object* chosen) const {
+        for (Object* ring : GetObject().FindDeepChildren("Chosen")) ring->SetActive(ring->Parent() == chosen);
+    }
+
+private:
+    void OnEnable() override { Choose(nullptr); }
+};
+
 /// `part` is "Box" or "Ribbon".
 void BuildColorStep(Object& parent, const std::string& part, std::string title,
                     void (GiftCreator::*onColor)(const Image&)) {
     constexpr int COLUMNS = 5;
     constexpr float SIZE = 80;
     Object& card = StepCard(parent, part + "ColorPanel", std::move(title), 372);
+    const Handle choice = card.Add<SwatchChoice>();
     for (int i = 0; const auto& [name, rgb] : COLORS) {
         const int column = i % COLUMNS - COLUMNS / 2;
         const int row = i / COLUMNS;
         const auto place = Top(static_cast<float>(column * 106), static_cast<float>(74 + row * 92), SIZE, SIZE);
         Object& swatch = Swatch(card, part + name, place, Color::Rgb(rgb));
-        swatch.Get<Button>().clicked.Connect([&swatch, onColor] { (Creator().*onColor)(swatch.Get<Image>()); });
+        Hidden(Ring(swatch, "Chosen", Fill(-10), Theme::GRAPE, 6));
+        swatch.Get<Button>().clicked.Connect([&swatch, onColor, choice] {
+            choice->Choose(&swatch);
+            (Creator().*onColor)(swatch.Get<Image>());
+        });
         ++i;
     }
 }

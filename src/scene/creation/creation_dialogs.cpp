@@ -12,9 +12,8 @@ void BuildCancelDialog(Object& dialogs) {
     Object& dialog = Dialog(dialogs, "CreateCancelPanel", {560, 500}, "Leave?");
     Bob(Picture(BodyOf(dialog), "Bowl", Top(0, 0, 220, 180), "gallery/mixing_bowl"), 5);
     Label(BodyOf(dialog), "Message", BottomBar(0, 100), "This slime isn't saved yet.\nThrow it away?");
-    DialogButton(dialog, "CreateCancelNoButton", Flavors::YES, "back", "Keep it", Hides(dialog));
-    DialogButton(dialog, "CreateCancelYesButton", Flavors::NO, "trash", "Leave",
-                 [] { Creator().OnCreateCancelConfirm(); });
+    DialogAnswers(dialog, {"CreateCancelNoButton", Flavors::YES, "back", "Keep it", Hides(dialog)},
+                  {"CreateCancelYesButton", Flavors::NO, "trash", "Leave", [] { Creator().OnCreateCancelConfirm(); }});
 }
 
 /// Returns its body, whose lowest 90 units are left for the time.
@@ -79,10 +78,11 @@ void BuildPriceDialogs(Object& dialogs) {
 
 void BuildGreenscreenDialog(Object& dialogs) {
     Object& dialog = Dialog(dialogs, "GreenScreenOnboardPanel", {560, 500}, "Photo slime");
-    DialogButton(dialog, "GreenscreenCancelButton", Flavors::PLAIN, "back", "Back",
-                 [] { Creator().greenscreen.OnGreenscreenCancel(); });
-    DialogButton(dialog, "GreenscreenLoadButton", Flavors::YES, "photo", "Choose",
-                 [] { Creator().greenscreen.OnGreenscreenLoad(); });
+    DialogAnswers(
+        dialog,
+        {"GreenscreenCancelButton", Flavors::PLAIN, "back", "Back",
+         [] { Creator().greenscreen.OnGreenscreenCancel(); }},
+        {"GreenscreenLoadButton", Flavors::YES, "photo", "Choose", [] { Creator().greenscreen.OnGreenscreenLoad(); }});
     Pulse(Icon(BodyOf(dialog), "Camera", Top(0, 10, 150, 150), "camera", Theme::GRAPE));
     Label(BodyOf(dialog), "Message", BottomBar(0, 110), "Choose one of your pictures\nand mix it into a slime!");
 }

@@ -29,10 +29,10 @@ void AnimatePresent(Object& present) {
 
 void BuildUnlockRewardPanel(Object& dialogs) {
     Object& panel = Dialog(dialogs, "UnlockRewardPanel", {560, 600}, "Something new!");
-    ClosesDialog(DialogButton(panel, "RewardLaterButton", Flavors::PLAIN, "clock", "Later",
-                              [] { UnlockReward::Instance().OnRewardClose(false); }));
-    DialogButton(panel, "RewardTryButton", Flavors::YES, "bowl", "Try it",
-                 [] { UnlockReward::Instance().OnRewardClose(true); });
+    ClosesDialog(DialogAnswers(
+        panel,
+        {"RewardLaterButton", Flavors::PLAIN, "clock", "Later", [] { UnlockReward::Instance().OnRewardClose(false); }},
+        {"RewardTryButton", Flavors::YES, "bowl", "Try it", [] { UnlockReward::Instance().OnRewardClose(true); }}));
 
     const Handle present = Node(BodyOf(panel), "Present");
     Spin(Icon(*present, "Rays", Sized(400, 400), "creation/rays", Theme::GOLD), 20);

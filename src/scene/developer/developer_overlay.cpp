@@ -39,7 +39,8 @@ void BuildGalleryTest(Object& panel, Object& tools) {
 
 void BuildDebugPanel(Object& parent) {
     Object& panel = Node(parent, "DebugPanel");
-    RoundButton(panel, "DebugOpenButton", Left(-24, 200, 76, 76), Flavors::GRAPE, "eye",
+    // A tab at the left edge, below the gallery's first row and the badge of its first cell.
+    RoundButton(panel, "DebugOpenButton", Left(-24, -120, 76, 76), Flavors::GRAPE, "eye",
                 [] { DebugPanel::Instance().Open(); });
     Label(Hidden(Shape(panel, "DebugAlert", TopBar(0, 32), ALERT_RED)), "Text", Fill(8, 0), "", Theme::SMALL_TEXT,
           WHITE);

@@ -56,8 +56,8 @@ void BuildCancel(Object& panel, Object& safeArea) {
     Object& button = CloseButton(safeArea, "GuessCloseButton");
     Object& dialog = Dialog(panel, "GuessCancelPanel", {540, 340}, "Leave the game?");
     Label(BodyOf(dialog), "Message", Fill(), "Another guess is waiting whenever you come back.");
-    DialogButton(dialog, "YesButton", Flavors::NO, "exit", "Leave", [] { Game().OnGuessCancel(); });
-    DialogButton(dialog, "NoButton", Flavors::YES, "play", "Stay", Hides(dialog));
+    DialogAnswers(dialog, {"NoButton", Flavors::YES, "play", "Stay", Hides(dialog)},
+                  {"YesButton", Flavors::NO, "exit", "Leave", [] { Game().OnGuessCancel(); }});
     button.Get<Button>().clicked.Connect([dialog = Handle(dialog)] {
         GuessingGame::GuessCancelRequest();
         dialog->SetActive(true);

@@ -52,8 +52,8 @@ void BuildPainting(const Stage& stage) {
     Object& dialog = Dialog(panel, "CancelPanel", {540, 340}, "All finished?");
     Housekeeping::Instance().Add(dialog, Housekeeping::Rule::Hides, FingerPanel::Instance().GetObject());
     Label(BodyOf(dialog), "Message", Fill(), "You can keep your picture before you go.");
-    DialogButton(dialog, "NoButton", Flavors::PLAIN, "brush", "Paint on", Hides(dialog));
-    DialogButton(dialog, "YesButton", Flavors::YES, "check", "Finish", finish);
+    DialogAnswers(dialog, {"NoButton", Flavors::PLAIN, "brush", "Paint on", Hides(dialog)},
+                  {"YesButton", Flavors::YES, "check", "Finish", finish});
     close.Get<Button>().clicked.Connect([dialog = Handle(dialog)] { dialog->SetActive(true); });
     stage.slime.Add<ColorizeSlime>();
 }

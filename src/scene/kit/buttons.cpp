@@ -16,6 +16,7 @@ constexpr float BADGE_CAPTION_SIZE = 0.56f;
 constexpr float BADGE_SYMBOL_SIZE = 0.7f;
 
 constexpr float RIM_WIDTH = 3;
+constexpr Color SWATCH_EDGE = Color::Rgb(0xCBB6EC);
 constexpr float SWATCH_RIM_WIDTH = 5;
 constexpr Shadow BUTTON_SHADOW{Theme::SHADOW, 7, 5};
 constexpr Shadow BADGE_SHADOW{Theme::SHADOW, 4, 2};
@@ -106,6 +107,7 @@ Object& Swatch(Object& parent, std::string name, const Placement& placement, Col
     swatch.Get<Image>().shadow = BUTTON_SHADOW;
     swatch.Get<Image>().bottomTint = Color::Rgb(0xE4E0EA);
     Ring(swatch, "Rim", Fill(-1), WHITE, SWATCH_RIM_WIDTH);
+    Ring(swatch, "Edge", Fill(-2), SWATCH_EDGE, 2);  // so that a white one shows on a white card
     AddGloss(Node(swatch, "Gloss", Fill(SWATCH_RIM_WIDTH)), 0.7f);
     return Clickable(swatch, std::move(onClick));
 }

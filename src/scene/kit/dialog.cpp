@@ -1,5 +1,6 @@
 #include "scene/kit/dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "scene/kit/motions.h"
@@ -18,6 +19,10 @@ constexpr float FRAME_WIDTH = 8;
 constexpr float PADDING = 32;
 constexpr float HEAD_ROOM = 72;
 constexpr Color DIALOG_WARMTH = Color::Rgb(0xFFF1F4);
+
+constexpr float CLOSE_OVERHANG = 22;  // how far the cross reaches past the card's side
+constexpr float CLOSE_RISE = 26;      // and past its top
+constexpr float CLOSE_MARGIN = 4;     // from the edge of the screen, at least
 
 }  // namespace
 
@@ -55,10 +60,22 @@ Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std
     return button;
 }
 
+Object& DialogAnswers(Object& dialog, Answer keep, Answer act) {
+    Object& kept = DialogButton(dialog, std::move(keep.name), keep.flavor, keep.art, std::move(keep.text),
+                                std::move(keep.onClick));
+    DialogButton(dialog, std::move(act.name), act.flavor, act.art, std::move(act.text), std::move(act.onClick));
+    return kept;
+}
+
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick) {
-    const Placement corner = TopRight(-22, -26, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
-    return ClosesDialog(RoundButton(dialog.DeepChild("DialogCard"), std::move(name), corner, Flavors::NO, "close",
-                                    onClick ? std::move(onClick) : Hides(dialog)));
+    Object& card = dialog.DeepChild("DialogCard");
+    // A wide card leaves less room beside it: the cross keeps a little way from the edge of the narrowest screen,
+    // even as it grows with the card that pops in.
+    const float reach = (Theme::SCREEN_WIDTH / 2 - CLOSE_MARGIN) / (1 + PopSwing(card));
+    const float overhang = std::min(CLOSE_OVERHANG, reach - card.Get<UiRect>().SizeDelta().x / 2);
+    const Placement corner = TopRight(-overhang, -CLOSE_RISE, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE);
+    return ClosesDialog(
+        RoundButton(card, std::move(name), corner, Flavors::NO, "close", onClick ? std::move(onClick) : Hides(dialog)));
 }
 
 Object& ClosesDialog(Object& button) {

@@ -20,6 +20,20 @@ Text& TitleOf(Object& dialog);
 Object& DialogButton(Object& dialog, std::string name, const Flavor& flavor, std::string_view art, std::string text,
                      ClickHandler onClick = {});
 
+/// A pill of `DialogAnswers`.
+struct Answer {
+    std::string name;
+    Flavor flavor;
+    std::string_view art;
+    std::string text;
+    ClickHandler onClick;
+};
+
+/// The two answers to the dialog's question, on the same sides in every dialog: the one that leaves things as they
+/// are on the left, and the one that does what the question asks about, be it ever so final, on the right. Returns
+/// the first.
+Object& DialogAnswers(Object& dialog, Answer keep, Answer act);
+
 /// Adds a cross to the card's corner, which is also what the back key presses. Without a handler it hides the dialog.
 Object& DialogClose(Object& dialog, std::string name, ClickHandler onClick = {});
 

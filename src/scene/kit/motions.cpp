@@ -1,18 +1,37 @@
 #include "scene/kit/motions.h"
 
+#include <algorithm>
+
+#include "engine/ui/ui_rect.h"
+#include "scene/kit/theme.h"
+
 namespace quelmora {
 
 namespace {
 
 constexpr float POP_SECONDS = 0.32f;
+constexpr float POP_PEAK = 0.55f;        // of the time, when it is largest
+constexpr float POP_SWING = 0.375f;      // how much larger than at rest a small thing then is
+constexpr float POP_REACH = Theme::GAP;  // and how far any edge at most reaches past where it comes to rest
 constexpr float SLIDE_SECONDS = 0.3f;
 
 AnimationState& Motion(Object& object, std::string name) { return object.Add<Animator>().State(std::move(name)); }
 
 }  // namespace
 
+// A wide card, or a bubble by the screen's edge, swings less, so that its words stay on the screen.
+float PopSwing(const Object& object) {
+    const auto& rect = object.Get<UiRect>();
+    const Vec2 reach = rect.Size() * glm::max(rect.Pivot(), 1.0f - rect.Pivot());
+    return std::min(POP_SWING, POP_REACH / std::max({reach.x, reach.y, 1.0f}));
+}
+
 Object& PopIn(Object& object, float delay) {
-    Motion(object, "PopIn").Scale({{delay, 0}, {delay + POP_SECONDS, 1, Ease::BackOut}});
+    const float swing = PopSwing(object);
+    Motion(object, "PopIn")
+        .Scale({{delay, 0},
+                {delay + POP_SECONDS * POP_PEAK, 1 + swing, Ease::CubicOut},
+                {delay + POP_SECONDS, 1, Ease::SineInOut}});
     return object;
 }
 

@@ -8,7 +8,12 @@ namespace quelmora {
 // Each adds an `Animator` that starts whenever the object is shown, and hands the object back. Game code finds an
 // object's first animator, so add the one that it drives before any of these.
 
+/// Grows from nothing, a little past its size and back, but never so far that an edge reaches more than a gap
+/// past where it comes to rest.
 Object& PopIn(Object& object, float delay = 0);
+
+/// How much larger than at rest the object is at the height of its `PopIn`, as a fraction.
+float PopSwing(const Object& object);
 Object& FadeIn(Object& object, float seconds = 0.2f);
 
 /// Glides in from that far away.

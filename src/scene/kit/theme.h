@@ -38,6 +38,10 @@ constexpr Color GRAPE = Color::Rgb(0x7A45CC);
 constexpr Color SHADOW = Color::Rgb(0x45196B, 0.26f);
 constexpr Color SCRIM = Color::Rgb(0x2E1245, 0.62f);  ///< dims what lies behind a dialog
 
+// The narrowest screen and the shortest; a wider or taller one shows more of the ground.
+constexpr float SCREEN_WIDTH = 640;
+constexpr float SCREEN_HEIGHT = 1136;
+
 // Type sizes.
 constexpr float HUGE_TEXT = 64;
 constexpr float TITLE_TEXT = 44;

@@ -24,8 +24,8 @@ void BuildCancelPanel(Object& panel) {
     Object& dialog = Dialog(panel, "QuestCancelPanel", {540, 540}, "Leave the quest?");
     Tolli(BodyOf(dialog), "TolliPleading", Top(0, 6, 200, 200), TolliMood::Sorry);
     Label(BodyOf(dialog), "Message", BottomBar(0, 110), "Tolli will keep your place.\nCome back soon!");
-    DialogButton(dialog, "QuestCancelYesButton", Flavors::NO, "exit", "Leave", [] { Quest().OnQuestCancelConfirm(); });
-    DialogButton(dialog, "QuestCancelNoButton", Flavors::YES, "play", "Stay", [] { Quest().ReshowPreviewPanel(); });
+    DialogAnswers(dialog, {"QuestCancelNoButton", Flavors::YES, "play", "Stay", [] { Quest().ReshowPreviewPanel(); }},
+                  {"QuestCancelYesButton", Flavors::NO, "exit", "Leave", [] { Quest().OnQuestCancelConfirm(); }});
 }
 
 }  // namespace

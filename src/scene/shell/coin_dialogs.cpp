@@ -13,9 +13,9 @@ void BuildBuyConfirmation(Object& dialogs) {
     Label(BodyOf(panel), "Message", TopBar(10, 80), "Buy this card with coins?", Theme::HEADING_TEXT);
     CaptionOf(Badge(BodyOf(panel), "Price", Bottom(0, 30, 240, 84), Flavors::GOLD, COIN_ART, "0")).GetObject().name =
         "PriceText";
-    ClosesDialog(
-        DialogButton(panel, "NoButton", Flavors::NO, "close", "No", [] { CoinDialogs::Instance().BuyPanelClose(); }));
-    DialogButton(panel, "YesButton", Flavors::YES, "check", "Buy", [] { CoinDialogs::Instance().BuyPanelYesAction(); });
+    ClosesDialog(DialogAnswers(
+        panel, {"NoButton", Flavors::NO, "close", "No", [] { CoinDialogs::Instance().BuyPanelClose(); }},
+        {"YesButton", Flavors::YES, "check", "Buy", [] { CoinDialogs::Instance().BuyPanelYesAction(); }}));
 }
 
 }  // namespace
@@ -25,9 +25,9 @@ Object& NotEnoughCoinsDialog(Object& dialogs, std::string name) {
     Bob(Picture(BodyOf(panel), "Coin", Top(0, 14, 140, 140), COIN_ART), 6);
     Label(BodyOf(panel), "Message", Fill(0, 170, 0, 10),
           "Earn more by squishing, making slimes and solving quests, or watch a short advert.");
-    ClosesDialog(DialogButton(panel, "OkButton", Flavors::PLAIN, "check", "OK", Hides(panel)));
-    DialogButton(panel, "WatchAdButton", Flavors::GOLD, "video", "+200",
-                 [] { AdsController::Instance().ShowRewardVideo(); });
+    ClosesDialog(DialogAnswers(
+        panel, {"OkButton", Flavors::PLAIN, "check", "OK", Hides(panel)},
+        {"WatchAdButton", Flavors::GOLD, "video", "+200", [] { AdsController::Instance().ShowRewardVideo(); }}));
     return panel;
 }
 

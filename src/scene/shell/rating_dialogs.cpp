@@ -44,11 +44,11 @@ void BuildReminder(Object& dialogs) {
     Object& panel = Dialog(dialogs, "RateUsPanel", {540, 480}, "Having fun?");
     Pulse(Icon(BodyOf(panel), "Star", Top(0, 10, 140, 140), "star", Theme::GOLD));
     Label(BodyOf(panel), "Message", Fill(0, 160, 0, 0), "Tell us what you think!");
-    ClosesDialog(DialogButton(panel, "LaterButton", Flavors::PLAIN, "clock", "Later", Hides(panel)));
-    DialogButton(panel, "RateButton", Flavors::YES, "star", "Rate", [close = Hides(panel)] {
-        close();
-        Rating().OpenRatingDialog();
-    });
+    ClosesDialog(DialogAnswers(panel, {"LaterButton", Flavors::PLAIN, "clock", "Later", Hides(panel)},
+                               {"RateButton", Flavors::YES, "star", "Rate", [close = Hides(panel)] {
+                                    close();
+                                    Rating().OpenRatingDialog();
+                                }}));
 }
 
 }  // namespace

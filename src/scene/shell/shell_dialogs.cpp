@@ -39,8 +39,8 @@ void BuildExitPanel(Object& dialogs) {
     Object& panel = Dialog(dialogs, "ExitPanel", {540, 540}, "Leaving?");
     Picture(BodyOf(panel), "Mascot", Top(0, 0, 240, 200), "brand/mascot");
     Label(BodyOf(panel), "Message", Fill(0, 204, 0, 0), "Your slimes will wait for you.\nExit the game?");
-    DialogButton(panel, "ExitYesButton", Flavors::NO, "exit", "Exit", ExitDialogs::ExitYes);
-    ClosesDialog(DialogButton(panel, "ExitNoButton", Flavors::YES, "play", "Stay", ExitDialogs::ExitNo));
+    ClosesDialog(DialogAnswers(panel, {"ExitNoButton", Flavors::YES, "play", "Stay", ExitDialogs::ExitNo},
+                               {"ExitYesButton", Flavors::NO, "exit", "Exit", ExitDialogs::ExitYes}));
 }
 
 }  // namespace

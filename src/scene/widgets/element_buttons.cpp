@@ -94,8 +94,9 @@ Object& ElementList(Object& parent, std::string name, float y) {
 }
 
 void BuildRecipePanel(Object& dialogs) {
-    Object& panel = Dialog(dialogs, "RecipePanel", {604, 540}, "Recipe");
+    Object& panel = Dialog(dialogs, "RecipePanel", {584, 470}, "Recipe");
     Object& rows = Column(BodyOf(panel), "Rows", Fill(), 24);
+    rows.localScale = Vec3(0.94f);  // four buttons abreast, clear of the card's frame
     Object& slime = Row(rows, "Slime", Sized(600, ELEMENT_BUTTON_SIZE.y));
     ElementButton(slime, "ProtoButton", ElemType::proto);
     Icon(slime, "Plus", Sized(48, 48), "plus", Theme::GRAPE);

@@ -48,8 +48,9 @@ ParticleEffect& AddSprinkler(Object& parent, std::string name, TexturePtr pictur
 Object& ActionCard(Object& panel) {
     Object& banner = Shape(panel, "ActionPanel1", Fill(), Theme::CREAM, FULLY_ROUND);
     banner.Get<Image>().shadow = {Theme::SHADOW, 10, 6};
-    Bob(Picture(banner, "ActionIcon", Left(6, 12, 140, 140)), 5, 0.9f);
-    Label(banner, "ActionText", Fill(146, 8, 28, 8), "", Theme::HEADING_TEXT);
+    // The ingredient bobs inside the pill, and leaves the rest of it to the words.
+    Bob(Picture(banner, "ActionIcon", Left(16, -3, 104, 104)), 5, 0.9f);
+    Label(banner, "ActionText", Fill(124, 8, 28, 8), "", Theme::HEADING_TEXT);
 
     auto& animator = banner.Add<Animator>();
     animator.State("Idle");
@@ -93,7 +94,7 @@ Object& StirPanel(Object& parent) {
 }
 
 Object& ActionsPanel(Object& parent) {
-    Object& panel = Hidden(Node(parent, "ActionsPanel", Top(0, 128, 480, 112)));
+    Object& panel = Hidden(Node(parent, "ActionsPanel", Top(0, 128, 540, 112)));
     ActionCard(panel);
     panel.Add<ActionBanner>(ActionCard);
     return panel;

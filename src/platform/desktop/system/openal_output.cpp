@@ -1,18 +1,41 @@
 #include "platform/desktop/system/openal_output.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "platform/support/log.h"
+
 namespace quelmora {
 
 namespace {
 
 constexpr float LOWEST_PITCH = 0.01f;
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card plays silently, and the game says so once. What the sound library and the ALSA
+/// library beneath it would print about it stays off the terminal, unless someone asks for the library's log.
+void QuietenSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 1);
+    // The sound library loads the same library when it opens the device, and its errors then go to this handler.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
+}
 
 class OpenAlVoice : public Voice {
 public:
@@ -52,8 +75,9 @@ private:
 class OpenAlOutput::SoundDevice {
 public:
     SoundDevice() {
+        if (!handle) return;
         const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-        if (handle) context.reset(alcCreateContext(handle.get(), attributes));
+        context.reset(alcCreateContext(handle.get(), attributes));
         if (context) alcMakeContextCurrent(context.get());
     }
 
@@ -70,12 +94,19 @@ private:
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
 };
 
-OpenAlOutput::OpenAlOutput() : device(std::async(std::launch::async, [] { return std::make_unique<SoundDevice>(); })) {}
+OpenAlOutput::OpenAlOutput() {
+    QuietenSoundLibraries();  // while no other thread can be reading the environment
+    device = std::async(std::launch::async, [] { return std::make_unique<SoundDevice>(); });
+}
 
 OpenAlOutput::~OpenAlOutput() = default;
 
 std::unique_ptr<Voice> OpenAlOutput::Play(std::shared_ptr<const MonoSamples> sound, VoiceLevels levels, bool loop) {
-    if (!device.get()->IsOpen()) return nullptr;
+    if (!device.get()->IsOpen()) {
+        if (!std::exchange(hasToldSilence, true))
+            Log::Warning("No sound device could be opened: playing without sound");
+        return nullptr;
+    }
     return std::make_unique<OpenAlVoice>(*sound, levels, loop);
 }
 

@@ -20,6 +20,7 @@ private:
     class SoundDevice;
 
     std::shared_future<std::unique_ptr<SoundDevice>> device;
+    bool hasToldSilence = false;
 };
 
 }  // namespace quelmora
