@@ -27,7 +27,7 @@ constexpr std::string_view FAILURE = "step failed";
 
 bool IsCovered() { return BusyPanel::Instance().GetObject().IsShown(); }
 
-/// The next end of the activities fails, in the middle of the finalisers.
+/// The next end of the activities fails, in the middle of the finalisers. The finaliser stays, harmless, for the run.
 Subscription FailNextFinalizers() {
     SlimeSwitcher::Instance().RegisterActivityFinalization([isArmed = true]() mutable -> bool {
         if (std::exchange(isArmed, false)) throw std::runtime_error(std::string(FAILURE));
@@ -73,6 +73,7 @@ TEST(FailingRoutinesTest, LeaveTheScreenFreeAndTheActionWorkingAgain) {
          "tap GachaAvailablePanel\ntap OpenButton\ntap ClaimButton\nwait 1.5\nset-int Coinss 5000",
          "tap GachaUnavailablePanel\nwait 0.5\ntap GachaBuyPanel/BuyButton\nwait 1",
          {},
+         // The failure left the selection half dismissed; the menu brings it back.
          "tap MainFunBtn\nwait 1\ntap MainHomeBtn\nwait 1\n"
          "tap GachaAvailablePanel\ntap OpenButton\ntap ClaimButton\nwait 1.5\n"
          "tap GachaUnavailablePanel\nwait 0.5\ntap GachaBuyPanel/BuyButton\nuntil shown GachaOpenPanel",
