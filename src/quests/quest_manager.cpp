@@ -8,6 +8,7 @@
 #include "core/util/interface.h"
 #include "engine/scene/game_clock.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scope_exit.h"
 #include "quests/levels/quest_data.h"
 #include "quests/panels/quest_panels.h"
 #include "quests/results/rewards.h"
@@ -80,13 +81,17 @@ void QuestManager::OnPlayFromNotification() {
     if (!IsActive() && !isStarting) StartRoutine(PlayFromNotificationCR());
 }
 
+// Should the way into the level fail, the splash goes and the notification may start the level again.
 Routine QuestManager::PlayFromNotificationCR() {
     isStarting = true;
+    ScopeExit starting{[this] { isStarting = false; }};
     panels->Splash().SetShown(true);
+    ScopeExit splash{[this] { panels->Splash().SetShown(false); }};
     BusyCover cover;
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
-    isStarting = false;
+    starting.Now();
     StartLevel(QuestStartSource::Notification, true, true);
+    splash.Dismiss();  // the level keeps it up for its own greeting
     cover.Lift();
 }
 

@@ -9,6 +9,7 @@
 #include "core/util/dates.h"
 #include "engine/engine.h"
 #include "engine/scene/game_clock.h"
+#include "engine/scene/scope_exit.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/remote_config.h"
@@ -69,7 +70,8 @@ void StartUp::LoadLastSlime() {
 }
 
 Routine StartUp::InitAppCR() {
-    const ScreenChoice choice(choosingScreens);
+    ++choosingScreens;
+    const ScopeExit choice{[this] { --choosingScreens; }};
     DecideLongLock();
     initialising.Emit();
     SendStartUpEvents(*prevVersion);

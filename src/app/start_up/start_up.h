@@ -58,18 +58,9 @@ private:
     Routine StartHome();
     void ChooseFirstScreen();
 
-    /// Counts the runs of the start-up routine under way, also when one ends by an error.
-    struct ScreenChoice {
-        explicit ScreenChoice(int& count) : running(++count) {}
-        ~ScreenChoice() { --running; }
-        ScreenChoice(const ScreenChoice&) = delete;
-        ScreenChoice& operator=(const ScreenChoice&) = delete;
-        int& running;
-    };
-
     std::optional<Version> prevVersion;
     bool ready = false;
-    int choosingScreens = 0;
+    int choosingScreens = 0;  ///< runs of the start-up routine under way, also one that ends by an error
     Subscription remoteConfigUpdates;
     Subscription dynamicLinks;
 };

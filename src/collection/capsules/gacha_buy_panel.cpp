@@ -6,6 +6,7 @@
 #include "core/economy/economics.h"
 #include "core/usage/analytics.h"
 #include "core/util/developer_keys.h"
+#include "engine/scene/scope_exit.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/toast.h"
 #include "shell/hints/finger_panel.h"
@@ -30,6 +31,7 @@ void GachaBuyPanel::Show() {
             "<size=30>You've unlocked all the cards!</size><br><size=24>\nMore cards coming soon.</size>");
         return;
     }
+    waitingForOpenPanel = false;
     GetObject().SetActive(true);
     const int price = Economics::Instance().gachaPrice;
     for (Object* panel : {&GetObject(), &*noMoneyForGacha})
@@ -67,13 +69,13 @@ void GachaBuyPanel::Buy(int price) {
 
 Routine GachaBuyPanel::HandOverToOpenPanel() {
     waitingForOpenPanel = true;
+    const ScopeExit handedOver{[this] { waitingForOpenPanel = false; }};
     BusyCover cover;
     co_await Seconds{PAUSE_AFTER_PURCHASE};
     // When a link or a notification has taken the screen meanwhile, the capsule waits in the widget.
     if (GetObject().IsShown()) GachaOpenPanel::Instance().Show(GachaManager::BOUGHT_SOURCE);
     cover.Lift();
     Hide();
-    waitingForOpenPanel = false;
 }
 
 }  // namespace quelmora

@@ -7,6 +7,7 @@
 #include "core/catalogue/create_data.h"
 #include "core/economy/economics.h"
 #include "core/usage/analytics.h"
+#include "engine/scene/scope_exit.h"
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/support/log.h"
@@ -178,6 +179,7 @@ void GachaManager::GachaOpened(AlbumCard& card1, AlbumCard& card2, std::string_v
 Routine GachaManager::AnswerNotification() {
     constexpr int LONGEST_CHANGE = 10;  // frames
     isAnsweringNotification = true;
+    const ScopeExit answered{[this] { isAnsweringNotification = false; }};
     BusyCover cover;
     co_await SlimeSwitcher::Instance().FinalizeAllActivities();
     co_await SlimeSwitcher::Instance().WaitForChangeSlime(LONGEST_CHANGE);
@@ -186,7 +188,6 @@ Routine GachaManager::AnswerNotification() {
     co_await Frames{2};
     if (GachaCount() > 0) GachaOpenPanel::Instance().Show("notification");
     cover.Lift();
-    isAnsweringNotification = false;
 }
 
 }  // namespace quelmora

@@ -1,7 +1,5 @@
 #include "shell/dialogs/busy_panel.h"
 
-#include <utility>
-
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 
@@ -24,8 +22,8 @@ Routine BusyPanel::DelayedHideBusyPanelCR() {
 BusyCover::BusyCover(bool isVisible) { BusyPanel::Instance().BusyPanelShow(isVisible); }
 
 // The game may be closing down, with the panel gone before the routine that held it.
-void BusyCover::Lift() {
-    if (std::exchange(isHeld, false) && BusyPanel::Exists()) BusyPanel::Instance().BusyPanelHide();
+void BusyCover::HideIfAny() {
+    if (BusyPanel::Exists()) BusyPanel::Instance().BusyPanelHide();
 }
 
 }  // namespace quelmora

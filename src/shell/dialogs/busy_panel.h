@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scope_exit.h"
 #include "platform/support/singleton.h"
 
 namespace quelmora {
@@ -25,17 +26,16 @@ private:
 class [[nodiscard]] BusyCover {
 public:
     explicit BusyCover(bool isVisible = false);
-    ~BusyCover() { Lift(); }
-    BusyCover(const BusyCover&) = delete;
-    BusyCover& operator=(const BusyCover&) = delete;
 
     /// Hides the panel now, unless it has been lifted or handed over already.
-    void Lift();
+    void Lift() { lift.Now(); }
     /// For a step that hides the panel itself later on: from here the cover leaves it alone.
-    void HandOver() { isHeld = false; }
+    void HandOver() { lift.Dismiss(); }
 
 private:
-    bool isHeld = true;
+    static void HideIfAny();
+
+    ScopeExit<void (*)()> lift{&HideIfAny};
 };
 
 }  // namespace quelmora
