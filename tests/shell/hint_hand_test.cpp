@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "scene/kit/kit.h"
 #include "shell/hints/finger_panel.h"
 #include "shell/screens/slime_switcher.h"
@@ -77,25 +78,42 @@ TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
     EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
 }
 
-// The capsule widget stands right above the gallery's tabs, and a hand that reaches up for it must leave them readable.
-TEST(HintHandOnTheSelection, LeavesTheTabsUnderTheCapsuleInSight) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(768, 1024)}) {
-        SCOPED_TRACE(size.y);
-        Player player({.screenSize = size});
-        player.Run("until shown SlimeSelectPanel\nuntil shown FingerTarget");
-        const Object& hand = SceneObject("FingerTarget").DeepChild("Hand");
-        for (int frame = 0; frame < 40; ++frame) {
-            const Mat4 toHand = glm::inverse(hand.WorldMatrix());  // as drawn, with its animated turn
-            for (const char* tab : {"Toggle-User", "Toggle-Album", "Toggle-Quest", "Toggle-Premade"}) {
-                for (const char* part : {"Icon", "Caption"}) {
-                    const Object& drawn = SceneObject("GalleryBar").DeepChild(tab).DeepChild(part);
-                    const glm::vec4 centre = toHand * glm::vec4(drawn.Get<UiRect>().WorldCenter(), 1);
-                    EXPECT_FALSE(hand.Get<UiRect>().LocalRect().Contains(Vec2(centre))) << tab << " " << part;
+// The capsule widget stands right above the gallery's tabs, and a hand that reaches up for it must leave them readable
+// and stay whole on the screen, on a phone as on a tablet: the first capsule's "Open", and later the paid one's offer.
+TEST(HintHandOnTheSelection, StaysOnTheScreenAndLeavesTheTabsUnderTheCapsuleInSight) {
+    constexpr const char* LATER =
+        "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n"
+        "skip 3600\nrestart\nwait 1.5\ntap GachaAvailablePanel\ntap OpenButton\ntap ClaimButton\nwait 1.5\n";
+    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(768, 1024),
+                                  glm::ivec2(480, 1040), glm::ivec2(480, 1120)}) {
+        for (const char* opening : {"", LATER}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (*opening ? " offer" : " first"));
+            Player player({.screenSize = size});
+            player.Run("until shown SlimeSelectPanel\nuntil shown FingerTarget");
+            player.Run(opening);
+            player.Run("until shown FingerTarget");
+            const Object& hand = SceneObject("FingerTarget").DeepChild("Hand");
+            const Camera& camera = SceneObject("FingerPanel").FindInParents<Canvas>()->GetCamera();
+            const Rect picture = hand.Get<UiRect>().LocalRect();
+            const Rect screen{Vec2(-0.5f), Vec2(size) + 0.5f};
+            for (int frame = 0; frame < 80; ++frame) {  // more than one tap
+                for (const Vec2 corner : {picture.min, picture.max, Vec2(picture.min.x, picture.max.y),
+                                          Vec2(picture.max.x, picture.min.y)}) {
+                    const Vec2 onScreen = camera.WorldToScreen(hand.LocalToWorld(Vec3(corner, 0)));
+                    EXPECT_TRUE(screen.Contains(onScreen)) << frame;
                 }
+                const Mat4 toHand = glm::inverse(hand.WorldMatrix());  // as drawn, with its animated turn
+                for (const char* tab : {"Toggle-User", "Toggle-Album", "Toggle-Quest", "Toggle-Premade"}) {
+                    for (const char* part : {"Icon", "Caption"}) {
+                        const Object& drawn = SceneObject("GalleryBar").DeepChild(tab).DeepChild(part);
+                        const glm::vec4 centre = toHand * glm::vec4(drawn.Get<UiRect>().WorldCenter(), 1);
+                        EXPECT_FALSE(picture.Contains(Vec2(centre))) << tab << " " << part;
+                    }
+                }
+                player.Run("frames 1");
             }
-            player.Run("frames 1");
+            player.Finish();
         }
-        player.Finish();
     }
 }
 

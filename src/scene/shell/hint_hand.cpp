@@ -13,6 +13,7 @@ constexpr float LEAN = 22;         ///< degrees
 /// Pointing up, it reaches in from the lower right, past the row of controls that lies under its target.
 constexpr float UP_LEAN = 40;
 constexpr float LIFTED_SCALE = 1.2f;
+constexpr float TAP_PULL_BACK = 56;
 
 // "Fingertip" travels; the hand hangs from it, and "FingerPointer" marks it while it presses.
 void AddHand(Object& parent) {
@@ -57,10 +58,11 @@ Keys<Vec2> StirringPath() {
     return path;
 }
 
-void Tap(AnimationState& state, float degrees) {
-    const Vec2 back = Heading(degrees - 90) * 56.0f;
+// Upright: the hand panel leans the whole rig, and keeps it on the screen as it does.
+void Tap(AnimationState& state) {
+    const Vec2 back{0, -TAP_PULL_BACK};
     Press(state, 0.35f, 0.55f);
-    state.On("Hand").Turn({{0, degrees}}).Move({{0, back}, {0.35, {0, 0}, Ease::QuadIn}, {0.55, {0, 0}}, {1.1, back}});
+    state.On("Hand").Move({{0, back}, {0.35, {0, 0}, Ease::QuadIn}, {0.55, {0, 0}}, {1.1, back}});
     state.Scale({{0, 1}, {0.3, 1}, {0.42, 0.9}, {0.7, 1}}).Loop();
 }
 
@@ -75,10 +77,12 @@ void BuildHintHand(const Stage& stage) {
     auto& animator = rig.Add<Animator>();
     Drag(animator.Triggered("SwipeSlime"), {{0.4, {-170, 190}}, {1.3, {150, 20}}, {2.2, {-110, -150}}});
     Drag(animator.Triggered("StirSlime"), StirringPath());
-    Tap(animator.Triggered("PointUp"), UP_LEAN);
-    Tap(animator.Triggered("PointDown"), 180 - LEAN);
+    Tap(animator.Triggered("PointUp"));
+    Tap(animator.Triggered("PointDown"));
 
-    panel.Add<FingerPanel>();
+    // It shrinks as it presses, towards its fingertip, and so sweeps no more than its picture and the pull-back.
+    const Rect sweep{-TIP * HAND_SIZE - Vec2(0, TAP_PULL_BACK), (1.0f - TIP) * HAND_SIZE};
+    panel.Add<FingerPanel>().tapPose = {.upLean = UP_LEAN, .downLean = 180 - LEAN, .sweep = sweep};
 }
 
 }  // namespace quelmora

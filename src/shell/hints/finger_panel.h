@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/math/vectors.h"
 #include "engine/scene/object.h"
 #include "platform/support/signal.h"
 #include "platform/support/singleton.h"
@@ -33,6 +35,19 @@ public:
     /// Where on the screen it does so.
     std::optional<Vec2> PointPos() const;
 
+    /// The hand as the scene draws it when it taps: its lean as it points up and as it points down, and what it sweeps
+    /// while it taps, around the fingertip of the upright hand.
+    struct TapPose {
+        float upLean = 0;
+        float downLean = 0;
+        Rect sweep;
+    };
+    TapPose tapPose;
+
+    /// Near an edge the tapping hand turns about its fingertip, and mirrors if it must, by as little as keeps it whole
+    /// on the screen; a hand so turned also leaves the middle of what is given here in sight.
+    void KeepInSight(Object& area) { inSight.emplace_back(area); }
+
     Signal<> hintWanted;
 
 private:
@@ -42,11 +57,13 @@ private:
 
     void ShowSample(State sample, float delay);
     void EnterAfter(State next, float delay);
+    void LeanIntoView();
 
     Handle<Object> fingerTarget;
     Handle<Object> fingerPointer;
     Handle<Animator> fingerAnimator;
     Handle<Object> pointTo;
+    std::vector<Handle<Object>> inSight;
     bool pointDown = true;
     State state = State::OFF;
     State nextState = State::OFF;
