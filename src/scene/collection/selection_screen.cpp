@@ -33,7 +33,10 @@ struct TabLook {
     const char* highlight;
 };
 
-constexpr TabLook TABS[] = {{GalleryGroup::User, "jar", "Mine", -960.5f, "HomeselectionOne"},
+/// Lights up the pill of the page in view, whichever it is, when the back key brings the player to the selection.
+constexpr const char* PAGE_IN_VIEW_HIGHLIGHT = "HomeselectionOne";
+
+constexpr TabLook TABS[] = {{GalleryGroup::User, "jar", "Mine", -960.5f, nullptr},
                             {GalleryGroup::Album, "cards", "Album", -967.3f, "BuyGalleryOne"},
                             {GalleryGroup::Quest, "flag", "Quests", 0, nullptr},
                             {GalleryGroup::Premade, "sparkle", "Shelf", 0, "GellarySelectionOne"}};
@@ -84,6 +87,7 @@ void AddToggle(Object& bar, const TabLook& tab) {
 void BuildBar(Object& panel) {
     Object& bar = Card(panel, "GalleryBar", Top(0, BAR_TOP, WIDTH, BAR_HEIGHT), Theme::CREAM, FULLY_ROUND);
     Object& highlight = Node(bar, "Highlight", Left(0, 0, WIDTH / TAB_COUNT, BAR_HEIGHT).Pivoted(0, 0.5f));
+    AddHighlight(highlight, PAGE_IN_VIEW_HIGHLIGHT);  // a halo behind the pill, so that only one tab looks chosen
     Shape(highlight, "Pill", Fill(5), Flavors::GRAPE.bottom, FULLY_ROUND);
     bar.Add<ToggleGroup>();
     for (const TabLook& tab : TABS) AddToggle(bar, tab);
