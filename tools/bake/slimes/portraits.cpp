@@ -26,11 +26,6 @@ Slimer& StageSlime(Studio& studio, const std::string& name) {
     return Slimer::Instance();
 }
 
-float SmoothStep(float from, float to, float value) {
-    const float t = Clamp01((value - from) / (to - from));
-    return t * t * (3 - 2 * t);
-}
-
 /// Where the outline lies in the picture, in pixels.
 struct Footprint {
     Vec2 middle{0};
@@ -65,7 +60,7 @@ float ThumbPrint(const Footprint& footprint, int x, int y) {
     const float r = glm::length(offset * Vec2(1.2f, 0.85f)) / radius;
     const float hollow = -0.42f * radius * std::exp(-r * r * 1.4f);
     const float lip = 0.12f * radius * std::exp(-std::pow((r - 1.2f) / 0.32f, 2.0f));
-    const float whorl = 1.1f * std::sin(r * radius / 1.9f) * (1 - SmoothStep(0.5f, 0.95f, r));
+    const float whorl = 1.1f * std::sin(r * radius / 1.9f) * (1 - glm::smoothstep(0.5f, 0.95f, r));
     return hollow + lip + whorl;
 }
 
@@ -82,7 +77,8 @@ float Fibres(int x, int y, int side) {
 float Rings(const Footprint& footprint, int x, int y, float wavelength, float amount) {
     const float r = glm::length(Across(footprint, x, y));
     const float pixels = r * std::min(footprint.reach.x, footprint.reach.y);
-    return amount * std::sin(TAU * pixels / wavelength) * (1 - SmoothStep(0.5f, 1.1f, r)) * SmoothStep(0.05f, 0.3f, r);
+    return amount * std::sin(TAU * pixels / wavelength) * (1 - glm::smoothstep(0.5f, 1.1f, r)) *
+           glm::smoothstep(0.05f, 0.3f, r);
 }
 
 Relief Shaped(const Relief& height, const Footprint& footprint, BlobSurface surface, int side) {
@@ -152,7 +148,7 @@ float HandPrint(const Footprint& footprint, int x, int y) {
     const auto capsule = [p](Vec2 from, Vec2 to, float radius) {
         const Vec2 line = to - from;
         const float t = Clamp01(glm::dot(p - from, line) / glm::dot(line, line));
-        return 1 - SmoothStep(radius * 0.6f, radius, glm::length(p - from - line * t));
+        return 1 - glm::smoothstep(radius * 0.6f, radius, glm::length(p - from - line * t));
     };
     float print = capsule({-0.08f, 0.12f}, {0.08f, 0.1f}, 0.3f);
     const Vec2 knuckles[] = {{-0.28f, -0.12f}, {-0.1f, -0.2f}, {0.08f, -0.2f}, {0.25f, -0.12f}};
@@ -196,8 +192,8 @@ Pixels CutOut(Pixels picture, const Relief& shape, const Relief& height, const F
             float body = shape.At(x, y);
             if (seeThrough > 0) {
                 // Thin edges and glints stay solid; light gathers in a pool low in the blob.
-                const float thickness = SmoothStep(3, 0.3f * footprint.height, height.At(x, y));
-                const float glint = SmoothStep(0.75f, 0.95f, Brightness(lit));
+                const float thickness = glm::smoothstep(3.0f, 0.3f * footprint.height, height.At(x, y));
+                const float glint = glm::smoothstep(0.75f, 0.95f, Brightness(lit));
                 const float caustic = Caustic(footprint, x, y);
                 slime = Lerp(slime, (lit * 1.3f + Color{0.2f, 0.2f, 0.2f, 0}).WithAlpha(1), 0.8f * caustic);
                 body *= 1 - seeThrough * thickness * (1 - glint) * (1 - caustic);
