@@ -6,7 +6,6 @@
 #include "core/catalogue/create_data.h"
 #include "creation/stirs/action_banner.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "play/screen.h"
@@ -19,17 +18,6 @@ namespace {
 bool IsInside(const Rect& inner, const Rect& outer) {
     const Rect room{outer.min - 0.5f, outer.max + 0.5f};
     return room.Contains(inner.min) && room.Contains(inner.max);
-}
-
-/// Where it is drawn, moved and grown by its animations, in the screen's pixels.
-Rect DrawnRect(const Object& object) {
-    const Rect local = object.Get<UiRect>().LocalRect();
-    const Mat4 world = object.WorldMatrix();
-    const Camera& camera = object.FindInParents<Canvas>()->GetCamera();
-    const auto onScreen = [&](Vec2 point) { return camera.WorldToScreen(Vec3(world * glm::vec4(point, 0, 1))); };
-    const Vec2 corner = onScreen(local.min);
-    const Vec2 opposite = onScreen(local.max);
-    return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
 
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
@@ -46,7 +34,7 @@ protected:
         top.Visit([&](Object& object) {
             const bool isControl = FindPointerTarget<PressHandler>(&object) == &object;
             if (!object.IsShown() || !(isControl || object.Find<Text>())) return;
-            if (!IsInside(DrawnRect(object), screen)) off.insert(PathOf(object));
+            if (!IsInside(ScreenRect(object), screen)) off.insert(PathOf(object));
         });
         return off;
     }
@@ -93,7 +81,7 @@ TEST_P(OnScreenTest, AnIngredientsBannerHoldsItsBobbingIconAndOneLineOfWords) {
         banner.EnterAction(ingredient.actionText, ingredient.icon);
         player.Run("wait 0.5");
         for (int step = 0; step < 9; ++step) {
-            EXPECT_TRUE(IsInside(DrawnRect(pill.DeepChild("ActionIcon")), DrawnRect(pill))) << ingredient.name;
+            EXPECT_TRUE(IsInside(ScreenRect(pill.DeepChild("ActionIcon")), ScreenRect(pill))) << ingredient.name;
             player.Run("wait 0.1");
         }
         const std::vector<PlacedGlyph>& glyphs = words.Layout().glyphs;
