@@ -9,7 +9,7 @@ namespace quelmora {
 
 namespace {
 
-/// `systemError` is the errno of the failing call, which SQLite keeps for I/O errors and files it can't open.
+/// `systemError` is the errno that the failing call left, or 0: it tells a full disk from a read-only one.
 DatabaseError::Cause CauseOf(int code, int systemError) {
     using Cause = DatabaseError::Cause;
     switch (code & 0xFF) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/window/problem_window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
