@@ -8,9 +8,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "play/screen.h"
+#include "quests/levels/quest_data.h"
 #include "shell/hints/modal_panel.h"
 #include "support/game_fixture.h"
+#include "widgets/jars/canister_holder.h"
 
 namespace quelmora {
 namespace {
@@ -18,6 +21,18 @@ namespace {
 bool IsInside(const Rect& inner, const Rect& outer) {
     const Rect room{outer.min - 0.5f, outer.max + 0.5f};
     return room.Contains(inner.min) && room.Contains(inner.max);
+}
+
+/// Where the words of a text stand on the screen, as it lays them out now.
+Rect WordsOnScreen(Text& text) {
+    const Rect box = ScreenRect(text.GetObject());
+    const Vec2 scale = box.Size() / text.GetObject().Get<UiRect>().Size();
+    const Vec2 half = text.Layout().size * scale / 2.0f;
+    return {box.Center() - half, box.Center() + half};
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
 }
 
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
@@ -100,6 +115,28 @@ TEST_P(OnScreenTest, TollisBubblesKeepTheirWordsOnTheScreenAsTheyPopIn) {
     player.Run("tap QuestPlayButton");
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("QuestOnboardPanelOverlay"), 4, true), testing::IsEmpty());
     player.Run("expect shown Description");
+}
+
+TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
+    player.Run("set-int OnBoardComplete 1\nwait 2\nscroll-to ListQuestButton\ntap ListQuestButton\nwait 1");
+    player.Run("tap QuestPlayButton\nuntil hidden QuestTipSnapshot");
+    auto& holder = SceneObject("TipButtonSlime").Get<CanisterHolder>();
+    Object& badge = SceneObject("PeekBadge");
+    const std::vector<ChallengeData>& levels = QuestData::Instance().levels;
+    ASSERT_GT(levels.size(), 20u);
+    std::set<std::string> covered;
+    for (const ChallengeData& level : levels) {
+        holder.Set(nullptr, level.levelName, level.canisterID);
+        // Over a whole beat of the badge's pulse.
+        for (int frame = 0; frame < 40; ++frame) {
+            player.Run("frames 1");
+            Text& words = holder.GetObject().DeepChild<Text>("SlimeLabel");
+            ASSERT_FALSE(words.Layout().glyphs.empty()) << level.levelName;
+            if (Overlap(ScreenRect(badge), WordsOnScreen(words)))
+                covered.insert(level.levelName + " in " + level.canisterID);
+        }
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnScreenTest,

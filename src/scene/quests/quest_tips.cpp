@@ -72,7 +72,8 @@ void BuildQuestTipButton(Object& panel) {
                                [] { QuestManager::Instance().Panels().ShowTip(); });
     Glow(button, "Halo", Fill(), WHITE.WithAlpha(0.6f), 50);
     JarHolder(button, "TipButtonSlime", Fill());
-    Pulse(Badge(button, "PeekBadge", BottomLeft(-18, -8, 56, 56), Flavors::GOLD, "eye", ""));
+    // On the jar's shoulder, where it covers no letter of the slime's name, however long.
+    Pulse(Badge(button, "PeekBadge", TopLeft(-16, -10, 56, 56), Flavors::GOLD, "eye", ""));
     Hidden(Pointer(corner, 90));
 
     onboarding.Add<QuestOnboarding>(
