@@ -6,11 +6,13 @@
 #include "core/catalogue/create_data.h"
 #include "creation/stirs/action_banner.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/draw/canvas_system.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "play/screen.h"
 #include "quests/levels/quest_data.h"
+#include "scene/kit/caption_row.h"
 #include "shell/hints/modal_panel.h"
 #include "support/game_fixture.h"
 #include "widgets/jars/canister_holder.h"
@@ -33,6 +35,18 @@ Rect WordsOnScreen(Text& text) {
 
 bool Overlap(const Rect& one, const Rect& other) {
     return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+}
+
+bool TakesMoreThanOneLine(const TextLayout& layout) {
+    return std::ranges::any_of(layout.glyphs,
+                               [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+}
+
+/// How wide the text is on one line at its own size.
+float OneLineWidth(const Text& text) {
+    const StyledText styled = ReadPlainText(text.text, {text.fontSize, text.isBold});
+    const TextBox endless{{1e6f, 1e6f}, TextAlign::Left, false};
+    return LayOutText(styled, endless, CanvasSystem::Instance().GetFont()).size.x;
 }
 
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
@@ -137,6 +151,38 @@ TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
         }
     }
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// A pill's caption takes two lines only where one line and the symbol beside it would come closer to an end of the
+// pill than a tenth of its height.
+TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
+    player.Run("wait 2");
+    std::vector<CaptionRow*> rows;
+    Scene::Instance().Root().Visit([&rows](Object& object) {
+        if (auto* row = object.Find<CaptionRow>(); row && row->caption && row->caption->wraps) rows.push_back(row);
+    });
+    ASSERT_GT(rows.size(), 50u);
+
+    std::vector<std::string> broken;
+    for (CaptionRow* row : rows) {
+        Object& face = row->GetObject();
+        std::vector<Object*> shown;
+        for (Object* panel = &face; panel; panel = panel->Parent()) {
+            if (!panel->IsActive()) shown.push_back(panel);
+            panel->SetActive(true);
+        }
+        row->Arrange();
+        Text& caption = *row->caption;
+        const Vec2 size = face.Get<UiRect>().Size();
+        const float symbol = row->symbol ? row->symbol->GetObject().Get<UiRect>().Size().x + size.y * 0.1f : 0;
+        const float room = size.x - 2 * 0.1f * size.y;
+        if (TakesMoreThanOneLine(caption.Layout()) && OneLineWidth(caption) + symbol <= room &&
+            caption.text.find('\n') == std::string::npos) {
+            broken.push_back(fmt::format("{} \"{}\"", PathOf(face), caption.text));
+        }
+        for (Object* panel : shown) panel->SetActive(false);
+    }
+    EXPECT_THAT(broken, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnScreenTest,
