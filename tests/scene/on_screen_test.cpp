@@ -5,8 +5,11 @@
 
 #include "core/catalogue/create_data.h"
 #include "creation/stirs/action_banner.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw/canvas_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -23,6 +26,20 @@ namespace {
 bool IsInside(const Rect& inner, const Rect& outer) {
     const Rect room{outer.min - 0.5f, outer.max + 0.5f};
     return room.Contains(inner.min) && room.Contains(inner.max);
+}
+
+/// The screen's rectangle around the object's four corners, as it is drawn: turned, and posed by its animations.
+Rect Bounds(const Object& object) {
+    const auto* canvas = object.FindInParents<Canvas>();
+    if (!canvas || !object.Find<UiRect>()) return ScreenRect(object);
+    const Rect local = object.Get<UiRect>().LocalRect();
+    const Mat4 toWorld = object.WorldMatrix();
+    Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 onScreen = canvas->GetCamera().WorldToScreen(TransformPoint(toWorld, Vec3(corner, 0)));
+        bounds = {glm::min(bounds.min, onScreen), glm::max(bounds.max, onScreen)};
+    }
+    return bounds;
 }
 
 /// Where the words of a text stand on the screen, as it lays them out now.
@@ -56,14 +73,17 @@ protected:
 
     /// Names each shown control or text under `top` that reaches past an edge of the screen; what comes in from
     /// below or above may leave out the top and the bottom.
+    /// Tolli's pictures count too, turned as they are.
     static std::set<std::string> OffScreen(Object& top, bool sidesOnly) {
         const float far = sidesOnly ? 1e6f : 0;
         const Rect screen{{0, -far}, ScreenSize() + Vec2(0, far)};
         std::set<std::string> off;
         top.Visit([&](Object& object) {
             const bool isControl = FindPointerTarget<PressHandler>(&object) == &object;
-            if (!object.IsShown() || !(isControl || object.Find<Text>())) return;
-            if (!IsInside(ScreenRect(object), screen)) off.insert(PathOf(object));
+            const bool isTolli = object.Find<Image>() && object.FindInParents<Animator>() && object.Parent() &&
+                                 object.Parent()->name == "Figure";
+            if (!object.IsShown() || !(isControl || isTolli || object.Find<Text>())) return;
+            if (!IsInside(Bounds(object), screen)) off.insert(PathOf(object));
         });
         return off;
     }
@@ -123,12 +143,14 @@ TEST_P(OnScreenTest, AnIngredientsBannerHoldsItsBobbingIconAndOneLineOfWords) {
     }
 }
 
-TEST_P(OnScreenTest, TollisBubblesKeepTheirWordsOnTheScreenAsTheyPopIn) {
+TEST_P(OnScreenTest, TolliAndHisBubblesStayOnTheScreenAsTheyPopIn) {
     player.Run("set-int OnBoardComplete 1\nwait 2\nscroll-to ListQuestButton\ntap ListQuestButton");
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("PlayButtonPanel"), 1, true), testing::IsEmpty());
     player.Run("tap QuestPlayButton");
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("QuestOnboardPanelOverlay"), 4, true), testing::IsEmpty());
-    player.Run("expect shown Description");
+    player.Run("expect shown Description\ntap QuestProtoButton-Sticky\nstir-until shown QuestSummaryPanel");
+    player.Run("until shown TolliFail");
+    EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("TolliFail")), testing::IsEmpty());
 }
 
 TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {

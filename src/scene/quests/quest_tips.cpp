@@ -21,7 +21,7 @@ Object& Pointer(Object& parent, float distance) {
 
 void AddSpeakingTolli(Object& parent, std::string textName, std::string text) {
     constexpr float Y = TRAY_HEIGHT + 20;
-    Tolli(parent, "TolliGuide", Bottom(-210, Y, 170, 170), TolliMood::Waving);
+    Tolli(parent, "TolliGuide", Bottom(-198, Y, 170, 170), TolliMood::Waving);
     SpeechBubble(parent, std::move(textName), Bottom(96, Y + 30, 390, 110), std::move(text));
 }
 
