@@ -44,7 +44,7 @@ Rect Bounds(const Object& object) {
 
 /// Where the words of a text stand on the screen, as it lays them out now.
 Rect WordsOnScreen(Text& text) {
-    const Rect box = ScreenRect(text.GetObject());
+    const Rect box = Bounds(text.GetObject());
     const Vec2 scale = box.Size() / text.GetObject().Get<UiRect>().Size();
     const Vec2 half = text.Layout().size * scale / 2.0f;
     return {box.Center() - half, box.Center() + half};
@@ -65,6 +65,25 @@ float OneLineWidth(const Text& text) {
     const TextBox endless{{1e6f, 1e6f}, TextAlign::Left, false};
     return LayOutText(styled, endless, CanvasSystem::Instance().GetFont()).size.x;
 }
+
+/// As if its screen were open: the hidden panels that hold the object are shown with it, and hidden again after.
+class ShownAsIfOpen {
+public:
+    explicit ShownAsIfOpen(Object& object) {
+        for (Object* panel = &object; panel; panel = panel->Parent()) {
+            if (!panel->IsActive()) shown.push_back(panel);
+            panel->SetActive(true);
+        }
+    }
+    ~ShownAsIfOpen() {
+        for (Object* panel : shown) panel->SetActive(false);
+    }
+    ShownAsIfOpen(const ShownAsIfOpen&) = delete;
+    ShownAsIfOpen& operator=(const ShownAsIfOpen&) = delete;
+
+private:
+    std::vector<Object*> shown;
+};
 
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
 class OnScreenTest : public GameFixture, public testing::WithParamInterface<glm::ivec2> {
@@ -109,14 +128,8 @@ TEST_P(OnScreenTest, EveryDialogKeepsItsControlsAndWordsInsideTheScreen) {
     ASSERT_GT(dialogs.size(), 20u);
 
     for (Object* dialog : dialogs) {
-        // As if its screen were open: the hidden panels that hold it are shown with it, and hidden again after.
-        std::vector<Object*> shown;
-        for (Object* panel = dialog; panel; panel = panel->Parent()) {
-            if (!panel->IsActive()) shown.push_back(panel);
-            panel->SetActive(true);
-        }
+        const ShownAsIfOpen open(*dialog);
         EXPECT_THAT(OffScreenOnTheWayIn(*dialog), testing::IsEmpty());
-        for (Object* panel : shown) panel->SetActive(false);
     }
 }
 
@@ -168,7 +181,7 @@ TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
             player.Run("frames 1");
             Text& words = holder.GetObject().DeepChild<Text>("SlimeLabel");
             ASSERT_FALSE(words.Layout().glyphs.empty()) << level.levelName;
-            if (Overlap(ScreenRect(badge), WordsOnScreen(words)))
+            if (Overlap(Bounds(badge), WordsOnScreen(words)))
                 covered.insert(level.levelName + " in " + level.canisterID);
         }
     }
@@ -188,11 +201,7 @@ TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
     std::vector<std::string> broken;
     for (CaptionRow* row : rows) {
         Object& face = row->GetObject();
-        std::vector<Object*> shown;
-        for (Object* panel = &face; panel; panel = panel->Parent()) {
-            if (!panel->IsActive()) shown.push_back(panel);
-            panel->SetActive(true);
-        }
+        const ShownAsIfOpen open(face);
         row->Arrange();
         Text& caption = *row->caption;
         const Vec2 size = face.Get<UiRect>().Size();
@@ -202,7 +211,6 @@ TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
             caption.text.find('\n') == std::string::npos) {
             broken.push_back(fmt::format("{} \"{}\"", PathOf(face), caption.text));
         }
-        for (Object* panel : shown) panel->SetActive(false);
     }
     EXPECT_THAT(broken, testing::IsEmpty());
 }
