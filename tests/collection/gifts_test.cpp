@@ -261,6 +261,18 @@ TEST_F(GiftTest, TheAnswerToAClosedWrappingIsNotTakenForTheNext) {
     Device().share = std::move(scripted);
 }
 
+TEST_F(GiftTest, AllWrappedUpWaitsForTheLidToComeDown) {
+    player.Run("tap GiftButton\nwait 1\ntap BoxMint\ntap BoxColorNextButton\nwait 1\ntap RibbonRed");
+    player.Run("tap RibbonColorNextButton\nexpect event GiftCreateReady");
+    const Object& lid = SceneObject("BoxLid");
+    int frames = 0;
+    for (; frames < 60 && !SceneObject("GiftSharePanel").IsShown(); ++frames) {
+        EXPECT_NE(lid.pose, Pose{}) << "the lid is down, but nothing says so after " << frames << " frames";
+        player.Run("frames 1");
+    }
+    EXPECT_EQ(lid.pose, Pose{}) << "all wrapped up with the lid in the air after " << frames << " frames";
+}
+
 TEST_F(GiftTest, WrappingNeedsANetwork) {
     player.Run(R"(answer network off
         tap GiftButton

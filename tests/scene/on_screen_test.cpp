@@ -5,12 +5,20 @@
 
 #include "core/catalogue/create_data.h"
 #include "creation/stirs/action_banner.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/canvas_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "play/screen.h"
+#include "quests/levels/quest_data.h"
+#include "scene/kit/caption_row.h"
 #include "shell/hints/modal_panel.h"
 #include "support/game_fixture.h"
+#include "widgets/jars/canister_holder.h"
 
 namespace quelmora {
 namespace {
@@ -20,6 +28,63 @@ bool IsInside(const Rect& inner, const Rect& outer) {
     return room.Contains(inner.min) && room.Contains(inner.max);
 }
 
+/// The screen's rectangle around the object's four corners, as it is drawn: turned, and posed by its animations.
+Rect Bounds(const Object& object) {
+    const auto* canvas = object.FindInParents<Canvas>();
+    if (!canvas || !object.Find<UiRect>()) return ScreenRect(object);
+    const Rect local = object.Get<UiRect>().LocalRect();
+    const Mat4 toWorld = object.WorldMatrix();
+    Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 onScreen = canvas->GetCamera().WorldToScreen(TransformPoint(toWorld, Vec3(corner, 0)));
+        bounds = {glm::min(bounds.min, onScreen), glm::max(bounds.max, onScreen)};
+    }
+    return bounds;
+}
+
+/// Where the words of a text stand on the screen, as it lays them out now.
+Rect WordsOnScreen(Text& text) {
+    const Rect box = Bounds(text.GetObject());
+    const Vec2 scale = box.Size() / text.GetObject().Get<UiRect>().Size();
+    const Vec2 half = text.Layout().size * scale / 2.0f;
+    return {box.Center() - half, box.Center() + half};
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+}
+
+bool TakesMoreThanOneLine(const TextLayout& layout) {
+    return std::ranges::any_of(layout.glyphs,
+                               [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+}
+
+/// How wide the text is on one line at its own size.
+float OneLineWidth(const Text& text) {
+    const StyledText styled = ReadPlainText(text.text, {text.fontSize, text.isBold});
+    const TextBox endless{{1e6f, 1e6f}, TextAlign::Left, false};
+    return LayOutText(styled, endless, CanvasSystem::Instance().GetFont()).size.x;
+}
+
+/// As if its screen were open: the hidden panels that hold the object are shown with it, and hidden again after.
+class ShownAsIfOpen {
+public:
+    explicit ShownAsIfOpen(Object& object) {
+        for (Object* panel = &object; panel; panel = panel->Parent()) {
+            if (!panel->IsActive()) shown.push_back(panel);
+            panel->SetActive(true);
+        }
+    }
+    ~ShownAsIfOpen() {
+        for (Object* panel : shown) panel->SetActive(false);
+    }
+    ShownAsIfOpen(const ShownAsIfOpen&) = delete;
+    ShownAsIfOpen& operator=(const ShownAsIfOpen&) = delete;
+
+private:
+    std::vector<Object*> shown;
+};
+
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
 class OnScreenTest : public GameFixture, public testing::WithParamInterface<glm::ivec2> {
 protected:
@@ -27,14 +92,17 @@ protected:
 
     /// Names each shown control or text under `top` that reaches past an edge of the screen; what comes in from
     /// below or above may leave out the top and the bottom.
+    /// Tolli's pictures count too, turned as they are.
     static std::set<std::string> OffScreen(Object& top, bool sidesOnly) {
         const float far = sidesOnly ? 1e6f : 0;
         const Rect screen{{0, -far}, ScreenSize() + Vec2(0, far)};
         std::set<std::string> off;
         top.Visit([&](Object& object) {
             const bool isControl = FindPointerTarget<PressHandler>(&object) == &object;
-            if (!object.IsShown() || !(isControl || object.Find<Text>())) return;
-            if (!IsInside(ScreenRect(object), screen)) off.insert(PathOf(object));
+            const bool isTolli = object.Find<Image>() && object.FindInParents<Animator>() && object.Parent() &&
+                                 object.Parent()->name == "Figure";
+            if (!object.IsShown() || !(isControl || isTolli || object.Find<Text>())) return;
+            if (!IsInside(Bounds(object), screen)) off.insert(PathOf(object));
         });
         return off;
     }
@@ -60,14 +128,8 @@ TEST_P(OnScreenTest, EveryDialogKeepsItsControlsAndWordsInsideTheScreen) {
     ASSERT_GT(dialogs.size(), 20u);
 
     for (Object* dialog : dialogs) {
-        // As if its screen were open: the hidden panels that hold it are shown with it, and hidden again after.
-        std::vector<Object*> shown;
-        for (Object* panel = dialog; panel; panel = panel->Parent()) {
-            if (!panel->IsActive()) shown.push_back(panel);
-            panel->SetActive(true);
-        }
+        const ShownAsIfOpen open(*dialog);
         EXPECT_THAT(OffScreenOnTheWayIn(*dialog), testing::IsEmpty());
-        for (Object* panel : shown) panel->SetActive(false);
     }
 }
 
@@ -94,12 +156,63 @@ TEST_P(OnScreenTest, AnIngredientsBannerHoldsItsBobbingIconAndOneLineOfWords) {
     }
 }
 
-TEST_P(OnScreenTest, TollisBubblesKeepTheirWordsOnTheScreenAsTheyPopIn) {
+TEST_P(OnScreenTest, TolliAndHisBubblesStayOnTheScreenAsTheyPopIn) {
     player.Run("set-int OnBoardComplete 1\nwait 2\nscroll-to ListQuestButton\ntap ListQuestButton");
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("PlayButtonPanel"), 1, true), testing::IsEmpty());
     player.Run("tap QuestPlayButton");
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("QuestOnboardPanelOverlay"), 4, true), testing::IsEmpty());
-    player.Run("expect shown Description");
+    player.Run("expect shown Description\ntap QuestProtoButton-Sticky\nstir-until shown QuestSummaryPanel");
+    player.Run("until shown TolliFail");
+    EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("TolliFail")), testing::IsEmpty());
+}
+
+TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
+    player.Run("set-int OnBoardComplete 1\nwait 2\nscroll-to ListQuestButton\ntap ListQuestButton\nwait 1");
+    player.Run("tap QuestPlayButton\nuntil hidden QuestTipSnapshot");
+    auto& holder = SceneObject("TipButtonSlime").Get<CanisterHolder>();
+    Object& badge = SceneObject("PeekBadge");
+    const std::vector<ChallengeData>& levels = QuestData::Instance().levels;
+    ASSERT_GT(levels.size(), 20u);
+    std::set<std::string> covered;
+    for (const ChallengeData& level : levels) {
+        holder.Set(nullptr, level.levelName, level.canisterID);
+        // Over a whole beat of the badge's pulse.
+        for (int frame = 0; frame < 40; ++frame) {
+            player.Run("frames 1");
+            Text& words = holder.GetObject().DeepChild<Text>("SlimeLabel");
+            ASSERT_FALSE(words.Layout().glyphs.empty()) << level.levelName;
+            if (Overlap(Bounds(badge), WordsOnScreen(words)))
+                covered.insert(level.levelName + " in " + level.canisterID);
+        }
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// A pill's caption takes two lines only where one line and the symbol beside it would come closer to an end of the
+// pill than a tenth of its height.
+TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
+    player.Run("wait 2");
+    std::vector<CaptionRow*> rows;
+    Scene::Instance().Root().Visit([&rows](Object& object) {
+        if (auto* row = object.Find<CaptionRow>(); row && row->caption && row->caption->wraps) rows.push_back(row);
+    });
+    ASSERT_GT(rows.size(), 50u);
+
+    std::vector<std::string> broken;
+    for (CaptionRow* row : rows) {
+        Object& face = row->GetObject();
+        const ShownAsIfOpen open(face);
+        row->Arrange();
+        Text& caption = *row->caption;
+        const Vec2 size = face.Get<UiRect>().Size();
+        const float symbol = row->symbol ? row->symbol->GetObject().Get<UiRect>().Size().x + size.y * 0.1f : 0;
+        const float room = size.x - 2 * 0.1f * size.y;
+        if (TakesMoreThanOneLine(caption.Layout()) && OneLineWidth(caption) + symbol <= room &&
+            caption.text.find('\n') == std::string::npos) {
+            broken.push_back(fmt::format("{} \"{}\"", PathOf(face), caption.text));
+        }
+    }
+    EXPECT_THAT(broken, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnScreenTest,

@@ -47,6 +47,8 @@ void GiftCreator::Init() {
         return Toast::Instance().ShowNotification("No internet connection. Please connect.");
 
     isActive = true;
+    isBoxShut = false;
+    isSent = false;
     Screens::Instance().DisableMainUI();
     mainPanel->SetActive(true);
     ShowBusy(false);
@@ -142,10 +144,19 @@ void GiftCreator::OnSent(const ShareResult& result) {
     ShowBusy(false);
     if (!result.notice.empty()) Toast::Instance().ShowNotification(result.notice);
 
-    Object& sharePanel = mainPanel->DeepChild("GiftSharePanel");
-    if (sharePanel.IsActive()) return;  // the same gift was sent once more
-    sharePanel.SetActive(true);
+    if (std::exchange(isSent, true)) return;  // the same gift was sent once more
     AnalyticsEvent("GiftCreateReady");
+    ShowWrapped();
+}
+
+void GiftCreator::OnBoxShut() {
+    isBoxShut = true;
+    ShowWrapped();
+}
+
+// "All wrapped up!" would be a fib while the lid is still in the air.
+void GiftCreator::ShowWrapped() {
+    if (isActive && isSent && isBoxShut) Show("GiftSharePanel", true);
 }
 
 bool GiftCreator::OnFinalize() {

@@ -27,6 +27,8 @@ public:
     void OnChangeBoxColorNext();
     void OnChangeRibbonColorNext();
     void SendGift();
+    /// The box's animation, as its lid comes down.
+    void OnBoxShut();
     void OnCancel() { OnFinalize(); }
     bool OnFinalize();
 
@@ -47,12 +49,15 @@ private:
     Routine ChangeColorCR(Color color, std::string prefix);
     void CreateGiftDynamicLink();
     void OnSent(const ShareResult& result);
+    void ShowWrapped();
 
     Color defaultBoxColor;
     Color defaultRibbonColor;
     Handle<Object> mainPanel;
     bool isActive = false;
-    std::string link;  ///< empty until the gift is wrapped
+    bool isBoxShut = false;
+    bool isSent = false;  ///< the share service has answered for this gift
+    std::string link;     ///< empty until the gift is wrapped
     /// Counts the shares asked for and the wrappings closed, so that only the answer to the latest share is taken,
     /// and none that comes after the wrapping was closed. The same gift wrapped again has the same link.
     unsigned shareRequest = 0;

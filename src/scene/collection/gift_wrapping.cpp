@@ -99,6 +99,7 @@ void AnimateWrapping(Object& gift, Object& confetti) {
     wrap.At(SHUT, [&confetti] {
         PlaySound("JarDrop");
         BurstFrom(confetti);
+        Creator().OnBoxShut();
     });
 
     animator.State("Wrapped").Move({{0, {0, 90}}, {1, {0, 104}}, {2, {0, 90}}}).Loop();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <tuple>
+
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
@@ -14,6 +18,13 @@ public:
     // Either may be empty.
     Handle<Image> symbol;
     Handle<Text> caption;
+
+private:
+    void PlaceCaption(float symbolRoom) const;
+
+    /// The caption, its size, the row's size and the symbol's room, as they were when the ends were chosen.
+    std::optional<std::tuple<std::string, float, Vec2, float>> arrangedFor;
+    float padding = 0;  ///< at each end
 };
 
 }  // namespace quelmora

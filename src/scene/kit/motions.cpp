@@ -27,12 +27,15 @@ float PopSwing(const Object& object) {
 }
 
 Object& PopIn(Object& object, float delay) {
-    const float swing = PopSwing(object);
-    Motion(object, "PopIn")
-        .Scale({{delay, 0},
-                {delay + POP_SECONDS * POP_PEAK, 1 + swing, Ease::CubicOut},
-                {delay + POP_SECONDS, 1, Ease::SineInOut}});
+    Pop(Motion(object, "PopIn"), object, delay);
     return object;
+}
+
+AnimationState& Pop(AnimationState& clip, const Object& object, float delay) {
+    const float swing = PopSwing(object);
+    return clip.Scale({{delay, 0},
+                       {delay + POP_SECONDS * POP_PEAK, 1 + swing, Ease::CubicOut},
+                       {delay + POP_SECONDS, 1, Ease::SineInOut}});
 }
 
 Object& FadeIn(Object& object, float seconds) {

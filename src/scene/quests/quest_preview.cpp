@@ -30,7 +30,7 @@ void BuildTitle(Object& preview) {
 
 void BuildPlayButton(Object& preview) {
     Object& panel = Node(preview, "PlayButtonPanel", Bottom(0, 40, 600, 290));
-    Tolli(panel, "TolliHost", BottomLeft(10, 0, 190, 190), TolliMood::Waving);
+    Tolli(panel, "TolliHost", BottomLeft(24, 0, 190, 190), TolliMood::Waving);
     SpeechBubble(panel, "Invitation", BottomRight(10, 130, 360, 110), "Look closely! Can you make this slime?");
 
     Object& go = Pill(panel, "QuestPlayButton", BottomRight(10, 0, 360, 108), Flavors::YES, "", "",

@@ -73,7 +73,7 @@ void BuildScoreCard(Object& summary) {
 }
 
 Object& AddVerdict(Object& summary, std::string name, TolliMood mood, std::string words) {
-    Object& tolli = Hidden(Tolli(summary, std::move(name), Center(-180, -270, 220, 220), mood));
+    Object& tolli = Hidden(Tolli(summary, std::move(name), Center(-168, -270, 220, 220), mood));
     SpeechBubble(tolli, "Verdict", Right(-356, 20, 330, 116), std::move(words));
     return tolli;
 }

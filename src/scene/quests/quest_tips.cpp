@@ -21,7 +21,7 @@ Object& Pointer(Object& parent, float distance) {
 
 void AddSpeakingTolli(Object& parent, std::string textName, std::string text) {
     constexpr float Y = TRAY_HEIGHT + 20;
-    Tolli(parent, "TolliGuide", Bottom(-210, Y, 170, 170), TolliMood::Waving);
+    Tolli(parent, "TolliGuide", Bottom(-198, Y, 170, 170), TolliMood::Waving);
     SpeechBubble(parent, std::move(textName), Bottom(96, Y + 30, 390, 110), std::move(text));
 }
 
@@ -72,7 +72,8 @@ void BuildQuestTipButton(Object& panel) {
                                [] { QuestManager::Instance().Panels().ShowTip(); });
     Glow(button, "Halo", Fill(), WHITE.WithAlpha(0.6f), 50);
     JarHolder(button, "TipButtonSlime", Fill());
-    Pulse(Badge(button, "PeekBadge", BottomLeft(-18, -8, 56, 56), Flavors::GOLD, "eye", ""));
+    // On the jar's shoulder, where it covers no letter of the slime's name, however long.
+    Pulse(Badge(button, "PeekBadge", TopLeft(-16, -10, 56, 56), Flavors::GOLD, "eye", ""));
     Hidden(Pointer(corner, 90));
 
     onboarding.Add<QuestOnboarding>(

@@ -66,7 +66,8 @@ Object& Tolli(Object& parent, std::string name, const Placement& placement, Toll
     act.animate(figure.Add<Animator>().State("Act").Loop());
 
     auto& animator = tolli.Add<Animator>();
-    animator.State("Arrive").Scale({{0, 0}, {0.4f, 1, Ease::BackOut}});
+    // He springs up as anything else pops in, which keeps his arms on a screen that he stands close to the edge of.
+    Pop(animator.State("Arrive"), tolli);
     animator.Triggered("Leave").Move({{0, {0, 0}}, {0.5f, {-900, 0}, Ease::CubicIn}});
     return tolli;
 }
