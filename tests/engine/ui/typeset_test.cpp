@@ -7,6 +7,7 @@
 #include "engine/ui/typeset/pair_kerning.h"
 #include "engine/ui/typeset/text_layout.h"
 #include "platform/files.h"
+#include "platform/support/log.h"
 #include "play/device/scripted_device.h"
 
 namespace quelmora {
@@ -109,6 +110,81 @@ TEST_F(Typesetting, TakesMissingLettersFromTheFallback) {
     const char32_t alef = 0x05D0;
     const char32_t unassigned = 0x0378;
     EXPECT_NE(font->Rasterise(alef, 30, 0, 0).coverage, font->Rasterise(unassigned, 30, 0, 0).coverage);
+}
+
+TEST_F(Typesetting, SetsChineseJapaneseAndKoreanInTheirOwnFace) {
+    // Their characters stand a whole em apart, and Hangul a little closer, where a box would be narrow.
+    const Bytes box = font->Rasterise(0x0378, 30, 0, 0).coverage;
+    const std::pair<std::string_view, float> labels[] = {
+        {"柠檬果冻", 1}, {"檸檬果凍", 1}, {"ふわふわ", 1}, {"レモン", 1}, {"레몬", 0.92f}};
+    for (const auto& [label, advance] : labels) {
+        SCOPED_TRACE(label);
+        const TextLayout layout = Set(label, {{300, 50}, TextAlign::Left});
+        ASSERT_EQ(layout.glyphs.size(), ReadPlainText(label, BODY).size());
+        for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+            EXPECT_NE(font->Rasterise(layout.glyphs[i].code, 30, 0, 0).coverage, box);
+            if (i > 0) EXPECT_NEAR(layout.glyphs[i].pen.x - layout.glyphs[i - 1].pen.x, advance * BODY.size, 1e-3);
+        }
+        EXPECT_NEAR(layout.size.x, advance * BODY.size * static_cast<float>(layout.glyphs.size()), 1e-3);
+    }
+}
+
+TEST_F(Typesetting, WrapsBetweenIdeographsButKeepsMarksWithTheirCharacter) {
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"柠檬果冻史莱姆", {U"柠檬果冻史", U"莱姆"}},
+        {"柠檬果冻史。", {U"柠檬果冻", U"史。"}},       // no full stop to start a line
+        {"柠檬果冻（史莱", {U"柠檬果冻", U"（史莱"}},   // nor an opening bracket to end one
+        {"Lemon柠檬果冻", {U"Lemon柠檬", U"果冻"}},     // between a word and an ideograph
+        {"柠檬果冻 slimes", {U"柠檬果冻", U"slimes"}},  // but never inside the word
+    };
+    for (const auto& [text, lines] : cases) {
+        const TextLayout layout = Set(text, {{5.5f * BODY.size, 200}});
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+        EXPECT_EQ(layout.glyphs.front().style.size, BODY.size) << text;
+    }
+}
+
+TEST_F(Typesetting, KeepsTheOrderOfMixedScripts) {
+    EXPECT_EQ(LinesOf(Set("Lemon 柠檬 Fluff", {{300, 50}})), Lines{U"Lemon 柠檬 Fluff"});
+    // Alef bet, then Chinese: the Hebrew starts at the right.
+    EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 柠檬", {{300, 50}})), Lines{U"柠檬 \u05D1\u05D0"});
+    EXPECT_EQ(LinesOf(Set("柠檬 \u05D0\u05D1 果冻", {{300, 50}})), Lines{U"柠檬 \u05D1\u05D0 果冻"});
+    EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 柠檬果冻", {{4.5f * BODY.size, 200}})), (Lines{U"柠檬 \u05D1\u05D0", U"果冻"}));
+}
+
+TEST(FontFaces, ReadsAFaceOnDemandOnceAndOnlyWhenACharacterNeedsIt) {
+    ScriptedDevice device{{.hasGraphics = false}};
+    const auto packaged = [](std::string name) {
+        return [name] { return Device().files->Read(Device().files->PackagedFolder() + "Fonts/" + name); };
+    };
+    int reads = 0;
+    Font font({{packaged("Quicksand-Bold.ttf")},
+               {[&] { return ++reads, packaged("NotoSansCJK-Bold.ttc")(); }, 2, /*isOnDemand=*/true}});
+    font.Advance('a');
+    font.Rasterise('a', 30, 0, 0);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(font.Advance(U'柠'), 1);
+    EXPECT_FALSE(font.Rasterise(U'檬', 30, 0, 0).coverage.empty());
+    EXPECT_EQ(reads, 1);
+}
+
+TEST(FontFaces, LeavesBoxesWhereAFaceOnDemandCantBeRead) {
+    ScriptedDevice device{{.hasGraphics = false}};
+    const auto main = [] {
+        return Device().files->Read(Device().files->PackagedFolder() + "Fonts/Quicksand-Bold.ttf");
+    };
+    const std::function<Bytes()> unreadable[] = {[] { return Bytes(100, 7); },
+                                                 []() -> Bytes { throw FileError("No such file"); }};
+    for (const auto& read : unreadable) {
+        int errors = 0;
+        const Subscription listener = Log::Written().Subscribe(
+            [&errors](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+        Font font({{main}, {read, 0, /*isOnDemand=*/true}});
+        EXPECT_EQ(font.Advance(U'柠'), font.Advance(0x0378));
+        EXPECT_EQ(font.Rasterise(U'檬', 30, 0, 0).coverage, font.Rasterise(0x0378, 30, 0, 0).coverage);
+        EXPECT_EQ(errors, 1);
+        EXPECT_THROW(Font({{read}}), std::runtime_error);
+    }
 }
 
 TEST_F(Typesetting, KernsThePairsThatTheTypefaceKerns) {

@@ -21,7 +21,8 @@ void PlanCopies(Plan& plan) {
         const Path folder = plan.content / from;
         for (const Path& file : FilesUnder(folder)) Copy(plan, file, to / file.lexically_relative(folder));
     }
-    for (const Path font : {MAIN_FONT_FILE, FALLBACK_FONT_FILE}) Copy(plan, font, "Fonts" / font.filename());
+    for (const Path font : {MAIN_FONT_FILE, FALLBACK_FONT_FILE, CJK_FONT_FILE})
+        Copy(plan, font, "Fonts" / font.filename());
 }
 
 }  // namespace quelmora

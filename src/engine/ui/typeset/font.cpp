@@ -13,12 +13,25 @@
 #include "engine/ui/typeset/pair_kerning.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/support/log.h"
 
 namespace quelmora {
 
 namespace {
 
-constexpr const char* PACKAGED_FACES[] = {"Fonts/Quicksand-Bold.ttf", "Fonts/DejaVuSans-Bold.ttf"};
+struct PackagedFace {
+    const char* path;
+    long index = 0;
+    bool isOnDemand = false;
+};
+
+constexpr PackagedFace PACKAGED_FACES[] = {
+    {"Fonts/Quicksand-Bold.ttf"},
+    {"Fonts/DejaVuSans-Bold.ttf"},
+    // Chinese, Japanese and Korean. The collection's faces differ only in the regional forms of the characters that
+    // the languages share; this one has the simplified Chinese forms.
+    {"Fonts/NotoSansCJK-Bold.ttc", 2, true},
+};
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -44,46 +57,77 @@ PairKerning ReadKerning(FT_Face face) {
 }  // namespace
 
 struct Font::Faces {
+    struct Face {
+        FaceFile source;
+        Bytes file;  ///< FreeType reads it in place
+        FT_Face face = nullptr;
+        PairKerning kerning;
+        bool isOpened = false;
+    };
+
     ~Faces() {
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(library);  // and its faces
     }
 
-    /// For a character that none has, the last one, which draws an empty box.
-    FT_Face With(char32_t code) const {
-        for (FT_Face face : list) {
-            if (FT_Get_Char_Index(face, code) != 0) return face;
+    /// For a character that none has, the last face that is always open, which draws an empty box.
+    FT_Face With(char32_t code) {
+        for (Face& each : list) {
+            if (!each.isOpened) Open(each);
+            if (each.face && FT_Get_Char_Index(each.face, code) != 0) return each.face;
         }
-        return list.back();
+        return box;
     }
 
-    std::vector<Bytes> files;  ///< FreeType reads them in place
+    const PairKerning& KerningOf(FT_Face face) const { return std::ranges::find(list, face, &Face::face)->kerning; }
+
+    void Open(Face& each) {
+        each.isOpened = true;
+        try {
+            each.file = each.source.read();
+            if (FT_New_Memory_Face(library, each.file.data(), static_cast<FT_Long>(each.file.size()), each.source.index,
+                                   &each.face)) {
+                throw std::runtime_error("A font file is damaged");
+            }
+            each.kerning = ReadKerning(each.face);
+        } catch (const std::exception& error) {
+            if (!each.source.isOnDemand) throw;
+            Log::Error("A typeface couldn't be opened, so its characters show as boxes: {}", error.what());
+            each.face = nullptr;
+            each.file = {};
+        }
+    }
+
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
-    std::vector<FT_Face> list;
-    std::vector<PairKerning> kerning;  ///< one a face
+    std::vector<Face> list;
+    FT_Face box = nullptr;
 };
 
-Font::Font(std::vector<Bytes> files) : faces(std::make_unique<Faces>()) {
-    faces->files = std::move(files);
+Font::Font(std::vector<FaceFile> files) : faces(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces->library) || FT_Stroker_New(faces->library, &faces->stroker)) {
         throw std::runtime_error("FreeType did not start");
     }
-    for (const Bytes& file : faces->files) {
-        FT_Face& face = faces->list.emplace_back();
-        if (FT_New_Memory_Face(faces->library, file.data(), static_cast<FT_Long>(file.size()), 0, &face)) {
-            throw std::runtime_error("A font file is damaged");
-        }
-        faces->kerning.push_back(ReadKerning(face));
+    for (FaceFile& file : files) faces->list.push_back({.source = std::move(file)});
+    for (Faces::Face& each : faces->list) {
+        if (each.source.isOnDemand) continue;
+        faces->Open(each);
+        faces->box = each.face;
     }
+    if (!faces->box) throw std::invalid_argument("A font needs a face that is always open");
 }
 
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::LoadPackaged() {
-    const Files& device = *Device().files;
-    std::vector<Bytes> files;
-    for (const char* path : PACKAGED_FACES) files.push_back(device.Read(device.PackagedFolder() + path));
+    std::vector<FaceFile> files;
+    for (const PackagedFace& face : PACKAGED_FACES) {
+        const auto read = [path = face.path] {
+            const Files& device = *Device().files;
+            return device.Read(device.PackagedFolder() + path);
+        };
+        files.push_back({read, face.index, face.isOnDemand});
+    }
     return std::make_unique<Font>(std::move(files));
 }
 
@@ -105,9 +149,8 @@ float Font::Kerning(char32_t left, char32_t right) {
     // Faces don't kern against each other.
     FT_Face face = faces->With(left);
     if (face != faces->With(right)) return entry->second;
-    const auto index = std::ranges::find(faces->list, face) - faces->list.begin();
-    const int units = faces->kerning[index].Between(static_cast<std::uint16_t>(FT_Get_Char_Index(face, left)),
-                                                    static_cast<std::uint16_t>(FT_Get_Char_Index(face, right)));
+    const int units = faces->KerningOf(face).Between(static_cast<std::uint16_t>(FT_Get_Char_Index(face, left)),
+                                                     static_cast<std::uint16_t>(FT_Get_Char_Index(face, right)));
     entry->second = static_cast<float>(units) / static_cast<float>(face->units_per_EM);
     return entry->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,11 +18,20 @@ struct GlyphBitmap {
     Bytes coverage;
 };
 
+/// One typeface: a file, or one face of a file that holds several.
+struct FaceFile {
+    std::function<Bytes()> read;
+    long index = 0;
+    /// Read only when a character that the faces before it lack first asks for it, so that a large face for
+    /// scripts that few texts use costs nothing until then. One that can't be read has no characters.
+    bool isOnDemand = false;
+};
+
 /// Typefaces in order of preference: a character comes from the first that has it.
 class Font {
 public:
-    /// Throws if a file is no typeface.
-    explicit Font(std::vector<Bytes> files);
+    /// Throws if a face that isn't read on demand is no typeface.
+    explicit Font(std::vector<FaceFile> files);
     ~Font();
 
     /// The game's own, from the packaged folder.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "engine/ui/typeset/bidi.h"
 #include "engine/ui/typeset/font.h"
@@ -32,11 +33,47 @@ struct Line {
 
 bool IsSpace(const StyledChar& character) { return character.code == ' '; }
 
+bool IsWithin(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
+
+/// Chinese, Japanese and Korean are written without spaces between words, so a line may end after any of their
+/// characters, and before one.
+bool IsIdeographic(char32_t code) {
+    return IsWithin(code, 0x2E80, 0x2FFF) || IsWithin(code, 0x3000, 0x33FF) || IsWithin(code, 0x3400, 0x4DBF) ||
+           IsWithin(code, 0x4E00, 0x9FFF) || IsWithin(code, 0xA960, 0xA97F) || IsWithin(code, 0xAC00, 0xD7AF) ||
+           IsWithin(code, 0xF900, 0xFAFF) || IsWithin(code, 0xFF00, 0xFF60) || IsWithin(code, 0x20000, 0x3FFFF);
+}
+
+/// Closing marks, and the small kana and marks that lean on the character before them.
+bool NeverStartsALine(char32_t code) {
+    constexpr std::u32string_view MARKS =
+        U"!),.:;?]}\u2026\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B\u301C"
+        U"\u301E\u301F\u303B\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+        U"\u309D\u309E\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FB"
+        U"\u30FC\u30FD\u30FE\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60";
+    return MARKS.find(code) != std::u32string_view::npos || IsWithin(code, 0x31F0, 0x31FF);
+}
+
+bool NeverEndsALine(char32_t code) {
+    constexpr std::u32string_view MARKS =
+        U"([{\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\u301D"
+        U"\uFF08\uFF3B\uFF5B\uFF5F";
+    return MARKS.find(code) != std::u32string_view::npos;
+}
+
+/// At a space, or between two characters of which one is ideographic.
+bool MayBreakBefore(std::span<const StyledChar> text, std::size_t index) {
+    if (IsSpace(text[index])) return true;
+    if (index == 0 || IsSpace(text[index - 1])) return false;
+    const char32_t before = text[index - 1].code;
+    const char32_t after = text[index].code;
+    return (IsIdeographic(before) || IsIdeographic(after)) && !NeverEndsALine(before) && !NeverStartsALine(after);
+}
+
 /// Control characters, direction marks and variation selectors.
 bool IsInvisible(char32_t code) {
-    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
-    return code < ' ' || within(0x7F, 0x9F) || within(0x200B, 0x200F) || within(0x202A, 0x202E) ||
-           within(0x2060, 0x2069) || within(0xFE00, 0xFE0F) || code == 0xFEFF;
+    return code < ' ' || IsWithin(code, 0x7F, 0x9F) || IsWithin(code, 0x200B, 0x200F) ||
+           IsWithin(code, 0x202A, 0x202E) || IsWithin(code, 0x2060, 0x2069) || IsWithin(code, 0xFE00, 0xFE0F) ||
+           code == 0xFEFF;
 }
 
 float HeightOf(std::span<const Line> lines) {
@@ -103,7 +140,7 @@ private:
         while (!rest.empty()) {
             const std::size_t fitting = CountThatFit(rest, Room().x);
             std::size_t length = fitting;
-            while (box.wraps && length > 0 && length < rest.size() && !IsSpace(rest[length])) --length;
+            while (box.wraps && length > 0 && length < rest.size() && !MayBreakBefore(rest, length)) --length;
             const bool splitsWord = length == 0 || (!box.wraps && length < rest.size());
             if (splitsWord) length = fitting;
 
