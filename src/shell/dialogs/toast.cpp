@@ -151,7 +151,7 @@ void Toast::KeepClear(bool glides) {
     if (!parent || !parent->Find<UiRect>()) return;
     const Rect room = Inflated(parent->Get<UiRect>().LocalRect(), -MARGIN);
     const Rect footprint = Footprint();
-    const std::vector<Rect> inSight = WhatStaysInSight();
+    const std::vector<Rect> inSight = WhatStaysInSight(room);
 
     float target = ClearShift(footprint, room, inSight, shift);
     // Where nothing is clear, it stays put rather than wander with every change under it.
@@ -180,12 +180,10 @@ Rect Toast::Footprint() const {
     return footprint;
 }
 
-std::vector<Rect> Toast::WhatStaysInSight() const {
-    const Object& parent = *GetObject().Parent();
+std::vector<Rect> Toast::WhatStaysInSight(const Rect& room) const {
     const auto* canvas = GetObject().FindInParents<Canvas>();
     if (!canvas) return {};
-    const Rect room = Inflated(parent.Get<UiRect>().LocalRect(), -MARGIN);
-    SightLines lines(parent, GetObject(), room);
+    SightLines lines(*GetObject().Parent(), GetObject(), room);
     lines.WalkFrom(canvas->GetObject());
     return std::move(lines.inSight);
 }

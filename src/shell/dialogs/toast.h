@@ -32,8 +32,8 @@ private:
     /// With its picture, where it was put, in its parent's space.
     Rect Footprint() const;
 
-    /// What shows under it and must stay in sight, in its parent's space.
-    std::vector<Rect> WhatStaysInSight() const;
+    /// What shows under it within `room` and must stay in sight, in its parent's space.
+    std::vector<Rect> WhatStaysInSight(const Rect& room) const;
 
     Vec2 placedAt{0};
     float shift = 0;
