@@ -13,6 +13,9 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "platform/platform.h"
+#include "platform/share_sheet.h"
+#include "play/sample_gift.h"
 #include "play/screen.h"
 #include "quests/levels/quest_data.h"
 #include "scene/kit/caption_row.h"
@@ -83,6 +86,14 @@ public:
 
 private:
     std::vector<Object*> shown;
+};
+
+/// Says where a link went as a desktop does: by a message.
+class CopyingShareSheet : public ShareSheet {
+public:
+    void Share(const ShareRequest& /*request*/, std::function<void(const ShareResult&)> done) override {
+        done({ShareResult::Outcome::Shared, "clipboard", "Link copied. Paste it to a friend!"});
+    }
 };
 
 /// The shapes of screen that the game is laid out for: 9:18, 3:4 and 9:19.5.
@@ -213,6 +224,56 @@ TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
         }
     }
     EXPECT_THAT(broken, testing::IsEmpty());
+}
+
+TEST_P(OnScreenTest, AMessageLeavesTheHeadingsTheHintAndTheGiftUnderItInSight) {
+    // Which of them the message hides while it shows, once it has had a moment to move out of the way.
+    const auto hiddenByTheMessage = [this](const std::vector<std::string>& paths) {
+        std::set<std::string> hidden;
+        const Object& toast = SceneObject("NotificationPanel");
+        EXPECT_TRUE(toast.IsShown());
+        player.Run("wait 0.5");
+        for (float time = 0; time < 2 && toast.IsShown(); time += 0.1f) {
+            for (const std::string& path : paths) {
+                if (Overlap(Bounds(Shown(path)), Bounds(toast))) hidden.insert(path);
+            }
+            player.Run("wait 0.1");
+        }
+        return hidden;
+    };
+    const std::vector<std::string> hint = {"Step1/Bubble"};
+
+    // A new player on the play screen with the first hint, and a gift that is in the collection already.
+    const std::string gift = SampleGiftLink("gold", "again");
+    player.Run("wait 2\nopen-link " + gift + "\ninclude steps/open-gift.play\ntap CloseGiftButton\nwait 1");
+    player.Run("open-link " + gift + "\nwait 1\ntap OpenGiftButton\nuntil hidden GiftRecievePanel\nwait 0.2");
+    player.Run("expect text NotificationPanel Opening Gift\nexpect shown Step1");
+    EXPECT_THAT(hiddenByTheMessage(hint), testing::IsEmpty());
+    player.Run("open-link https://quelmora.example.com/gift?v=2.6.0&l=Goo\nwait 0.2");
+    player.Run("expect text NotificationPanel Unable to open gift\nexpect shown Step1");
+    EXPECT_THAT(hiddenByTheMessage(hint), testing::IsEmpty());
+
+    // The fun area, back from a picture that has become the wallpaper.
+    player.Run(R"(set-int OnBoardComplete 1
+        tap MainFunBtn
+        tap ColorizeButton
+        wait 1
+        tap ColorizeDoneButton
+        wait 1
+        tap WallpaperButton
+        wait 0.5
+        expect text NotificationPanel Wallpaper Set
+        tap FunDoneCloseButton)");
+    EXPECT_THAT(hiddenByTheMessage({"FunAreaPanel/Title", "QuestButton/Name"}), testing::IsEmpty());
+
+    // A wrapped gift whose link has been copied.
+    player.Run("go-home\ninclude steps/make-a-slime.steps");
+    player.Run("tap GiftButton\nwait 1.5\ntap BoxRed\ntap BoxColorNextButton\nwait 1\ntap RibbonBlue");
+    player.Run("tap RibbonColorNextButton\nuntil shown GiftSendButton\nwait 1");
+    std::unique_ptr<ShareSheet> scripted = std::exchange(Device().share, std::make_unique<CopyingShareSheet>());
+    player.Run("tap GiftSendButton\nframes 1\nexpect text NotificationPanel Link copied");
+    EXPECT_THAT(hiddenByTheMessage({"GiftCreatePanel/RibbonImageTop", "GiftCreatePanel/BoxLid"}), testing::IsEmpty());
+    Device().share = std::move(scripted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnScreenTest,

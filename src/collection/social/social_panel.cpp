@@ -3,6 +3,7 @@
 #include "collection/gifts/gift_creator.h"
 #include "collection/gifts/gift_tip_panel.h"
 #include "collection/social/share_image.h"
+#include "core/catalogue/create_data.h"
 #include "core/usage/installation.h"
 #include "core/util/interface.h"
 #include "engine/animation/animator.h"
@@ -42,6 +43,7 @@ void SocialPanel::SocialPanelShow() {
     ShowButton("GiftButton", GiftCreator::IsGiftAvailable());
     ShowButton("DeleteButton", slimer.uiElement.IsDeleteable());
     panel->DeepChild("RecipeButton").SetActive(false);
+    panel->DeepChild("ShowRecipeButton").SetActive(HasRecipe());
     panel->DeepChild("NewGiftFeatureBadge").SetActive(Settings().GetInt(GIFT_SEND_USED_KEY) == 0);
     panel->DeepChild<Text>("SlimeName").text = slimer.displayLabel;
     panel->DeepChild("SlimeName").SetActive(!slimer.displayLabel.empty());
@@ -89,8 +91,13 @@ void SocialPanel::OnCreateGift() {
 
 void SocialPanel::OnDeleteClick() { DeleteDialog::Instance().OnDeleteSlimeClick(Slimer::Instance().uiElement); }
 
+bool SocialPanel::HasRecipe() {
+    const auto& recipe = Slimer::Instance().recipeData;
+    return recipe && CreateData::Instance().IsValid(*recipe);
+}
+
 void SocialPanel::ShowRecipe() {
-    if (const auto& recipe = Slimer::Instance().recipeData) RecipePanel::Instance().Show(*recipe);
+    if (HasRecipe()) RecipePanel::Instance().Show(*Slimer::Instance().recipeData);
 }
 
 }  // namespace quelmora

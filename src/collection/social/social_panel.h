@@ -23,6 +23,8 @@ public:
 
     static void OnCreateGift();
     static void OnDeleteClick();
+    /// The current slime's recipe can be shown.
+    static bool HasRecipe();
     static void ShowRecipe();
 
 private:

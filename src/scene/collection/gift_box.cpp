@@ -2,6 +2,7 @@
 
 #include "scene/kit/particles.h"
 #include "scene/widgets/jars.h"
+#include "shell/dialogs/toast.h"
 
 namespace quelmora {
 
@@ -19,6 +20,8 @@ Object& GiftBox(Object& parent, std::string name, const Placement& placement) {
     Picture(lid, "BoxImageTop", Fill(), "gifts/lid");
     Picture(lid, "Shine", Fill(), "gifts/lid_shine");
     Picture(lid, "RibbonImageTop", Bottom(0, 0, 260, 190), "gifts/bow");
+
+    for (Object* part : {&front, &lid, &lid.DeepChild("RibbonImageTop")}) part->Add<KeepsClearOfToasts>();
     return box;
 }
 

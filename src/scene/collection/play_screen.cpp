@@ -47,6 +47,47 @@ private:
     Handle<Object> panel;
 };
 
+/// Lines up the buttons that show, from the left: round ones keep their size, and the pills share the room left.
+class ActionRow : public LayoutElement {
+public:
+    explicit ActionRow(float spacing) : spacing(spacing) {}
+
+private:
+    void Arrange() override {
+        const Object& row = GetObject();
+        std::vector<UiRect*> items;
+        float roundWidth = 0;
+        int pills = 0;
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            auto* item = row.ChildAt(i).Find<UiRect>();
+            if (!item || !row.ChildAt(i).IsActive()) continue;
+            items.push_back(item);
+            if (IsPill(*item)) {
+                ++pills;
+            } else {
+                roundWidth += item->Size().x;
+            }
+        }
+        if (items.empty()) return;
+
+        const Rect room = row.Get<UiRect>().LocalRect();
+        const float gaps = spacing * static_cast<float>(items.size() - 1);
+        const float pillWidth = pills ? (room.Size().x - roundWidth - gaps) / static_cast<float>(pills) : 0;
+        float left = room.min.x;
+        for (UiRect* item : items) {
+            if (IsPill(*item)) item->SetSize({pillWidth, item->Size().y});
+            const Vec2 size = item->Size();
+            Vec3& position = item->GetObject().localPosition;
+            position = {Vec2(left, room.Center().y - size.y / 2) + size * item->Pivot(), position.z};
+            left += size.x + spacing;
+        }
+    }
+
+    static bool IsPill(const UiRect& item) { return item.Size().x > item.Size().y; }
+
+    float spacing;
+};
+
 /// The slime's label over the actions, or only the actions when it has none.
 Object& BuildSocialPanel(Object& area) {
     constexpr float HEIGHT = 80;
@@ -62,12 +103,14 @@ Object& BuildSocialPanel(Object& area) {
     RoundButton(name, "RecipeButton", Right(-14, 0, HEIGHT, HEIGHT), Flavors::GOLD, "bowl", SocialPanel::ShowRecipe);
 
     Object& row = Node(panel, "Actions", TopBar(0, HEIGHT, 20));
-    Object& gift = OptionalButton(row, "GiftButton", Left(0, 0, 220, HEIGHT), Flavors::PINK, "gift", "Gift",
-                                  SocialPanel::OnCreateGift);
+    row.Add<ActionRow>(16);
+    const Placement pill = Sized(220, HEIGHT);
+    const Placement round = Sized(HEIGHT, HEIGHT);
+    Object& gift = OptionalButton(row, "GiftButton", pill, Flavors::PINK, "gift", "Gift", SocialPanel::OnCreateGift);
     Pulse(Badge(gift, "NewGiftFeatureBadge", TopLeft(-8, -16, 78, 36), Flavors::GOLD, "", "NEW"));
-    Pill(row, "ShareButton", Left(236, 0, 220, HEIGHT), Flavors::SKY, "share", "Share", ShareControls::OnShareCanister);
-    OptionalButton(row, "DeleteButton", Right(0, 0, HEIGHT, HEIGHT), Flavors::NO, "trash", "",
-                   SocialPanel::OnDeleteClick);
+    Pill(row, "ShareButton", pill, Flavors::SKY, "share", "Share", ShareControls::OnShareCanister);
+    RoundButton(row, "ShowRecipeButton", round, Flavors::GOLD, "recipe", SocialPanel::ShowRecipe);
+    OptionalButton(row, "DeleteButton", round, Flavors::NO, "trash", "", SocialPanel::OnDeleteClick);
     return panel;
 }
 

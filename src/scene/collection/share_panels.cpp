@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "scene/kit/kit.h"
 #include "scene/widgets/jars.h"
+#include "shell/screens/housekeeping.h"
 
 namespace quelmora {
 
@@ -29,14 +30,15 @@ void BuildStudio(Object& root) {
     Ribbon(panel, "Brand", Bottom(0, 16, 400, 92), "Quelmora");
 }
 
-// "SharePanel" holds the slime still for as long as the dialog is up.
-void BuildShareDialog(Object& dialogs) {
+// "SharePanel" holds the slime still for as long as the dialog is up. The social panel makes room for it.
+void BuildShareDialog(Object& dialogs, Object& socialArea) {
     Object& dialog = Dialog(Node(dialogs, "SharePanel"), "ShareCanisterPanel", {560, 716}, "Show it off!");
     Object& frame = Card(BodyOf(dialog), "ShareImage", Sized(488, 488), WHITE, 28);
     Picture(frame, "CreateShareImage", Fill(10)).Get<Image>().cornerRadius = 20;
     DialogButton(dialog, "ShareSendButton", Flavors::YES, "share", "Share",
                  [] { ShareControls::Instance().OnShareRecording("Share"); });
     DialogClose(dialog, "ShareCloseButton", ShareControls::OnShareClose);
+    Housekeeping::Instance().Add(dialog, Housekeeping::Rule::StepsAside, socialArea);
 }
 
 void BuildExplanation(Object& dialogs) {
@@ -51,7 +53,7 @@ void BuildExplanation(Object& dialogs) {
 
 void BuildSharePanels(const Stage& stage) {
     BuildStudio(stage.root);
-    BuildShareDialog(stage.dialogs);
+    BuildShareDialog(stage.dialogs, stage.screens.DeepChild("SocialArea"));
     BuildExplanation(stage.dialogs);
     stage.managers.Add<ShareControls>();
     stage.managers.Add<ShareImage>();

@@ -8,14 +8,20 @@
 #include "shell/adverts/advert_card.h"
 #include "shell/dialogs/busy_panel.h"
 #include "shell/dialogs/toast.h"
+#include "shell/fitters/edge_fitter.h"
 #include "shell/sound/animation_utils.h"
 
 namespace quelmora {
 
 namespace {
 
+// It moves up and down within the safe area, out from over what it would hide.
 void BuildToast(Object& parent) {
-    Object& toast = Node(parent, "NotificationPanel", Top(0, Stage::INFO_BAR_HEIGHT + 130, 560, 132));
+    Object& area = Node(parent, "NotificationArea", Fill());
+    area.Add<ResizeBySafeAreaTop>(true, false);
+    Object& room = Node(area, "NotificationRoom", Fill());
+    room.Add<ResizeBySafeAreaBottom>(false, true);
+    Object& toast = Node(room, "NotificationPanel", Top(0, Stage::INFO_BAR_HEIGHT + 130, 560, 132));
     Raised(Shape(toast, "Rim", Fill(-4), WHITE, 44));
     Shape(toast, "Bubble", Fill(), Theme::PLUM, 40);
     Label(toast, "Text", Fill(28, 14), "", Theme::BODY_TEXT, WHITE);

@@ -1,9 +1,16 @@
 #include "shell/screens/housekeeping.h"
 
+#include "engine/ui/canvas_group.h"
+
 namespace quelmora {
 
 void Housekeeping::OnLateUpdate() {
-    for (const auto& [leader, rule, follower] : links) {
+    for (auto& [leader, rule, follower, isAside] : links) {
+        if (rule == Rule::StepsAside) {
+            if (leader->IsShown() != isAside) follower->GetOrAdd<CanvasGroup>().Enable(isAside);
+            isAside = leader->IsShown();
+            continue;
+        }
         const bool goesAlong = rule == Rule::Shows || rule == Rule::IsMirroredBy;
         if (leader->IsShown()) {
             follower->SetActive(goesAlong);

@@ -15,6 +15,7 @@ public:
         Shows,         ///< likewise
         IsMirroredBy,  ///< the follower is shown exactly while the leader is
         Displaces,     ///< the follower is shown exactly while the leader is not
+        StepsAside,    ///< the follower's group is switched off while the leader is shown, and on again after
     };
 
     void Add(Object& leader, Rule rule, Object& follower) { links.push_back({leader, rule, follower}); }
@@ -24,6 +25,7 @@ private:
         Handle<Object> leader;
         Rule rule;
         Handle<Object> follower;
+        bool isAside = false;
     };
 
     void OnLateUpdate() override;
