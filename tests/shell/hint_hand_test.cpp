@@ -83,19 +83,18 @@ TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
 /// A hint at a control of the selection or of the play screen, and the words of that control that must stay readable.
 struct TappingHint {
     const char* name;
-    const char* opening;
+    std::string opening;
     const char* target;
-    const char* words;
+    std::vector<const char*> words;
 };
 
 constexpr const char* FIRST_CLAIM = "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n";
 
-const TappingHint TAPPING_HINTS[] = {
-    {"first pack", "", "GachaAvailablePanel", "Open"},
-    {"offer", FIRST_CLAIM, "GachaUnavailablePanel", "Get now"},
-    {"home from play", "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n"
-                       "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",
-     "MainHomeBtn", "Slimes"},
+const std::vector<TappingHint> TAPPING_HINTS = {
+    {"first pack", "", "GachaAvailablePanel", {"Open", "A pack for you!"}},
+    {"offer", FIRST_CLAIM, "GachaUnavailablePanel", {"Get now", "Next free pack in"}},
+    {"home from play", std::string(FIRST_CLAIM) + "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",
+     "MainHomeBtn", {"Slimes"}},
 };
 
 bool IsWithin(const Object* object, const Object& ancestor) {
@@ -129,11 +128,12 @@ TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffItsTargetsWords)
             Object& target = Shown(hint.target);
             const Rect picture = hand.Get<UiRect>().LocalRect();
             const Rect screen{Vec2(-0.5f), Vec2(size) + 0.5f};
-            const Object* words = nullptr;
+            std::vector<const Object*> words;
             target.Visit([&](Object& part) {
-                if (const auto* text = part.Find<Text>(); text && text->text == hint.words) words = &part;
+                const auto* text = part.Find<Text>();
+                if (text && std::ranges::find(hint.words, text->text) != hint.words.end()) words.push_back(&part);
             });
-            ASSERT_NE(words, nullptr);
+            ASSERT_EQ(words.size(), hint.words.size());
             for (int frame = 0; frame < 80; ++frame) {  // more than one tap
                 // As drawn, with its animated turn and size.
                 std::array<Vec2, 4> quad{picture.min, Vec2(picture.max.x, picture.min.y), picture.max,
@@ -160,7 +160,9 @@ TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffItsTargetsWords)
                                            std::ranges::any_of(handOnScreen, [&](Vec2 p) { return rect.Contains(p); });
                     EXPECT_FALSE(isCovered) << frame << " " << PathOf(*control);
                 }
-                EXPECT_FALSE(isUnderHand(ScreenRect(*words).Center())) << frame << " " << hint.words;
+                for (const Object* line : words) {
+                    EXPECT_FALSE(isUnderHand(ScreenRect(*line).Center())) << frame << " " << line->Get<Text>().text;
+                }
                 player.Run("frames 1");
             }
             player.Finish();
