@@ -93,8 +93,10 @@ constexpr const char* FIRST_CLAIM = "tap GachaAvailablePanel\ntap OpenButton\nwa
 const std::vector<TappingHint> TAPPING_HINTS = {
     {"first pack", "", "GachaAvailablePanel", {"Open", "A pack for you!"}},
     {"offer", FIRST_CLAIM, "GachaUnavailablePanel", {"Get now", "Next free pack in"}},
-    {"home from play", std::string(FIRST_CLAIM) + "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",
-     "MainHomeBtn", {"Slimes"}},
+    {"home from play",
+     std::string(FIRST_CLAIM) + "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",
+     "MainHomeBtn",
+     {"Slimes"}},
 };
 
 bool IsWithin(const Object* object, const Object& ancestor) {

@@ -170,7 +170,8 @@ bool IsWithin(const Object& object, const Object& ancestor) {
 /// Gathers what lies on the screen around the hand's target.
 class Survey {
 public:
-    Survey(const Object& panel, const Object& target) : toPanel(glm::inverse(panel.WorldMatrix())), panel(panel), target(target) {}
+    Survey(const Object& panel, const Object& target)
+        : toPanel(glm::inverse(panel.WorldMatrix())), panel(panel), target(target) {}
 
     Surroundings Of(Object& top) {
         Visit(top);
