@@ -67,24 +67,28 @@ std::vector<Vec2> Clip(const std::vector<Vec2>& polygon, int axis, float edge, b
     return kept;
 }
 
-/// What a tapping hand should leave alone, in the panel's space: every other control, lest it seem to point there, and
-/// the words of its own target, which it should hide as little of as it can.
+/// What a tapping hand should leave alone, in the panel's space: every other control, lest it seem to point there, the
+/// words of its own target, which it should hide as little of as it can, and after those the other words on the screen,
+/// such as the coins.
 struct Surroundings {
     std::vector<Rect> controls;
     std::vector<Rect> words;
+    std::vector<Rect> otherWords;
 };
 
 /// How much of them a hand hides. Slivers of a unit or so don't count.
 struct Cover {
     float controls = 0;
     float words = 0;
+    float otherWords = 0;
 
     bool IsBetterThan(const Cover& other) const {
         constexpr float SLIVER = 1;
         if (std::abs(controls - other.controls) > SLIVER) return controls < other.controls;
-        return words < other.words - SLIVER;
+        if (std::abs(words - other.words) > SLIVER) return words < other.words;
+        return otherWords < other.otherWords - SLIVER;
     }
-    bool IsNothing() const { return controls <= 1 && words <= 1; }
+    bool IsNothing() const { return controls <= 1 && words <= 1 && otherWords <= 1; }
 };
 
 /// The swept rectangle, turned and perhaps mirrored about the fingertip, where the fingertip is at `tip`.
@@ -103,6 +107,7 @@ public:
         Cover cover;
         for (const Rect& control : around.controls) cover.controls += AreaHidden(control);
         for (const Rect& words : around.words) cover.words += AreaHidden(words);
+        for (const Rect& words : around.otherWords) cover.otherWords += AreaHidden(words);
         return cover;
     }
 
@@ -186,8 +191,9 @@ private:
 
     void Visit(Object& object) {
         if (!IsOnShow(object) || &object == &panel) return;
-        if (&object == &target) return AddWords(object);
+        if (&object == &target) return AddWords(object, found.words);
         if (IsControl(object) && !IsWithin(target, object)) AddControl(object);
+        AddText(object, found.otherWords);
         for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i));
     }
 
@@ -204,18 +210,21 @@ private:
         });
     }
 
-    void AddWords(Object& top) {
-        VisitShown(top, [&](Object& part) {
-            auto* text = part.Find<Text>();
-            if (!text || text->text.empty()) return;
-            const Rect box = part.Get<UiRect>().LocalRect();
-            const Vec2 used = glm::min(text->Layout().size, box.Size());
-            const float left = text->align == TextAlign::Left    ? box.min.x
-                               : text->align == TextAlign::Right ? box.max.x - used.x
-                                                                 : box.Center().x - used.x / 2;
-            const Vec2 min{left, box.Center().y - used.y / 2};
-            found.words.push_back(OnPanel(part, {min, min + used}));
-        });
+    void AddWords(Object& top, std::vector<Rect>& words) {
+        VisitShown(top, [&](Object& part) { AddText(part, words); });
+    }
+
+    // What the letters take up of their box.
+    void AddText(Object& part, std::vector<Rect>& words) const {
+        auto* text = part.Find<Text>();
+        if (!text || text->text.empty()) return;
+        const Rect box = part.Get<UiRect>().LocalRect();
+        const Vec2 used = glm::min(text->Layout().size, box.Size());
+        const float left = text->align == TextAlign::Left    ? box.min.x
+                           : text->align == TextAlign::Right ? box.max.x - used.x
+                                                             : box.Center().x - used.x / 2;
+        const Vec2 min{left, box.Center().y - used.y / 2};
+        words.push_back(OnPanel(part, {min, min + used}));
     }
 
     void VisitShown(Object& object, const std::function<void(Object&)>& visit) {
