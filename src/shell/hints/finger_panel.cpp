@@ -179,7 +179,8 @@ public:
         : toPanel(glm::inverse(panel.WorldMatrix())), panel(panel), target(target) {}
 
     Surroundings Of(Object& top) {
-        Visit(top);
+        constexpr float FAR = 1e9f;
+        Visit(top, {Vec2(-FAR), Vec2(FAR)});
         return std::move(found);
     }
 
@@ -189,33 +190,43 @@ private:
         return object.IsShown() && (!group || group->alpha > 0);
     }
 
-    void Visit(Object& object) {
+    // Within `clip`, where a scrolled list lets things be seen.
+    void Visit(Object& object, Rect clip) {
         if (!IsOnShow(object) || &object == &panel) return;
-        if (&object == &target) return AddWords(object, found.words);
-        if (IsControl(object) && !IsWithin(target, object)) AddControl(object);
-        AddText(object, found.otherWords);
-        for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i));
+        if (object.Find<ClipRect>()) {
+            const std::optional<Rect> view = OnPanel(object);
+            if (!view || !Overlap(clip, *view)) return;
+            clip = {glm::max(clip.min, view->min), glm::min(clip.max, view->max)};
+        }
+        if (&object == &target) return AddWords(object, found.words, clip);
+        if (IsControl(object) && !IsWithin(target, object)) AddControl(object, clip);
+        AddText(object, found.otherWords, clip);
+        for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), clip);
+    }
+
+    static void AddClipped(std::vector<Rect>& rects, const Rect& rect, const Rect& clip) {
+        if (Overlap(rect, clip)) rects.push_back({glm::max(rect.min, clip.min), glm::min(rect.max, clip.max)});
     }
 
     // With whatever of it juts out, such as a badge on its corner.
-    void AddControl(Object& control) {
+    void AddControl(Object& control, const Rect& clip) {
         const std::optional<Rect> own = OnPanel(control);
         if (!own) return;
-        found.controls.push_back(*own);
+        AddClipped(found.controls, *own, clip);
         VisitShown(control, [&](Object& part) {
             if (!part.Find<Graphic>()) return;
             if (const std::optional<Rect> rect = OnPanel(part); rect && !Encloses(*own, *rect)) {
-                found.controls.push_back(*rect);
+                AddClipped(found.controls, *rect, clip);
             }
         });
     }
 
-    void AddWords(Object& top, std::vector<Rect>& words) {
-        VisitShown(top, [&](Object& part) { AddText(part, words); });
+    void AddWords(Object& top, std::vector<Rect>& words, const Rect& clip) {
+        VisitShown(top, [&](Object& part) { AddText(part, words, clip); });
     }
 
     // What the letters take up of their box.
-    void AddText(Object& part, std::vector<Rect>& words) const {
+    void AddText(Object& part, std::vector<Rect>& words, const Rect& clip) const {
         auto* text = part.Find<Text>();
         if (!text || text->text.empty()) return;
         const Rect box = part.Get<UiRect>().LocalRect();
@@ -224,7 +235,7 @@ private:
                            : text->align == TextAlign::Right ? box.max.x - used.x
                                                              : box.Center().x - used.x / 2;
         const Vec2 min{left, box.Center().y - used.y / 2};
-        words.push_back(OnPanel(part, {min, min + used}));
+        AddClipped(words, OnPanel(part, {min, min + used}), clip);
     }
 
     void VisitShown(Object& object, const std::function<void(Object&)>& visit) {
