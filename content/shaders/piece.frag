@@ -1,4 +1,5 @@
 // Light and shadow are baked into the texture. Its greys take the tint, and its whites and colours stay as they are.
+// The interface tints a piece's picture in the colour preview by the same rule.
 uniform sampler2D _MainTex;
 
 in vec2 vUv;

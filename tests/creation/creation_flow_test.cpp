@@ -164,9 +164,11 @@ TEST_F(CreationFlow, EveryDecorationsOwnColorsArePreviewedAsThePiecesGetThem) {
         ColorCurrentDeco(deco, own);
         const auto& materials = Slimer::Instance().Decorations().CurDeco()->childMaterials;
         for (std::size_t i = 0; i < std::min<std::size_t>(materials.size(), 3); ++i) {
-            const Object& swatch = SceneObject("PreviewDecos").DeepChild(fmt::format("D{}", i));
-            EXPECT_EQ(ToColor32(swatch.Get<Image>().color), ToColor32(materials[i]->GetColor().WithAlpha(1)))
-                << "piece " << i;
+            const Image& swatch = SceneObject("PreviewDecos").DeepChild<Image>(fmt::format("D{}", i));
+            EXPECT_EQ(ToColor32(swatch.color), ToColor32(materials[i]->GetColor().WithAlpha(1))) << "piece " << i;
+            // Tinted as the slime tints the piece, or its greys would darken the colour and its highlights take it.
+            EXPECT_EQ(swatch.texture, materials[i]->GetTexture()) << "piece " << i;
+            EXPECT_TRUE(swatch.tintsLikeAPiece) << "piece " << i;
         }
         Creator().OnCancelChildColor();
     }

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "play/screen.h"
 #include "scene/kit/kit.h"
 #include "shell/hints/finger_panel.h"
 #include "shell/screens/slime_switcher.h"
@@ -78,37 +80,90 @@ TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
     EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
 }
 
-// The capsule widget stands right above the gallery's tabs, and a hand that reaches up for it must leave them readable
-// and stay whole on the screen, on a phone as on a tablet: the first capsule's "Open", and later the paid one's offer.
-TEST(HintHandOnTheSelection, StaysOnTheScreenAndLeavesTheTabsUnderTheCapsuleInSight) {
-    constexpr const char* LATER =
-        "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n"
-        "skip 3600\nrestart\nwait 1.5\ntap GachaAvailablePanel\ntap OpenButton\ntap ClaimButton\nwait 1.5\n";
+/// A hint at a control of the selection or of the play screen, and the words of that control that must stay readable.
+struct TappingHint {
+    const char* name;
+    std::string opening;
+    const char* target;
+    std::vector<const char*> words;
+};
+
+constexpr const char* FIRST_CLAIM = "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n";
+
+const std::vector<TappingHint> TAPPING_HINTS = {
+    {"first pack", "", "GachaAvailablePanel", {"Open", "A pack for you!"}},
+    {"offer", FIRST_CLAIM, "GachaUnavailablePanel", {"Get now", "Next free pack in"}},
+    {"home from play",
+     std::string(FIRST_CLAIM) + "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",
+     "MainHomeBtn",
+     {"Slimes"}},
+};
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+    return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
+}
+
+/// Points spread over a rectangle, edges included.
+std::vector<Vec2> Spread(const Rect& rect, int across) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < across; ++j) {
+            points.push_back(rect.min + rect.Size() * Vec2(i, j) / static_cast<float>(across - 1));
+        }
+    }
+    return points;
+}
+
+// The hand must seem to point at its own control and at no other, leave the words it points at readable, and stay
+// whole on the screen while it taps, on phones as on a tablet; this is where the controls crowd around the target.
+TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffItsTargetsWords) {
     for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(768, 1024),
                                   glm::ivec2(480, 1040), glm::ivec2(480, 1120)}) {
-        for (const char* opening : {"", LATER}) {
-            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (*opening ? " offer" : " first"));
+        for (const TappingHint& hint : TAPPING_HINTS) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << hint.name);
             Player player({.screenSize = size});
             player.Run("until shown SlimeSelectPanel\nuntil shown FingerTarget");
-            player.Run(opening);
-            player.Run("until shown FingerTarget");
+            player.Run(hint.opening);
+            player.Run("until shown FingerTarget\nwait 0.1");
             const Object& hand = SceneObject("FingerTarget").DeepChild("Hand");
             const Camera& camera = SceneObject("FingerPanel").FindInParents<Canvas>()->GetCamera();
+            Object& target = Shown(hint.target);
             const Rect picture = hand.Get<UiRect>().LocalRect();
             const Rect screen{Vec2(-0.5f), Vec2(size) + 0.5f};
+            std::vector<const Object*> words;
+            target.Visit([&](Object& part) {
+                const auto* text = part.Find<Text>();
+                if (text && std::ranges::find(hint.words, text->text) != hint.words.end()) words.push_back(&part);
+            });
+            ASSERT_EQ(words.size(), hint.words.size());
             for (int frame = 0; frame < 80; ++frame) {  // more than one tap
-                for (const Vec2 corner : {picture.min, picture.max, Vec2(picture.min.x, picture.max.y),
-                                          Vec2(picture.max.x, picture.min.y)}) {
-                    const Vec2 onScreen = camera.WorldToScreen(hand.LocalToWorld(Vec3(corner, 0)));
-                    EXPECT_TRUE(screen.Contains(onScreen)) << frame;
-                }
-                const Mat4 toHand = glm::inverse(hand.WorldMatrix());  // as drawn, with its animated turn
-                for (const char* tab : {"Toggle-User", "Toggle-Album", "Toggle-Quest", "Toggle-Premade"}) {
-                    for (const char* part : {"Icon", "Caption"}) {
-                        const Object& drawn = SceneObject("GalleryBar").DeepChild(tab).DeepChild(part);
-                        const glm::vec4 centre = toHand * glm::vec4(drawn.Get<UiRect>().WorldCenter(), 1);
-                        EXPECT_FALSE(picture.Contains(Vec2(centre))) << tab << " " << part;
+                // As drawn, with its animated turn and size.
+                std::array<Vec2, 4> quad{picture.min, Vec2(picture.max.x, picture.min.y), picture.max,
+                                         Vec2(picture.min.x, picture.max.y)};
+                for (Vec2& corner : quad) corner = camera.WorldToScreen(hand.LocalToWorld(Vec3(corner, 0)));
+                const auto isUnderHand = [&quad](Vec2 point) {
+                    int sides = 0;
+                    for (std::size_t i = 0; i < quad.size(); ++i) {
+                        const Vec2 edge = quad[(i + 1) % quad.size()] - quad[i];
+                        const Vec2 offset = point - quad[i];
+                        sides += edge.x * offset.y - edge.y * offset.x > 0 ? 1 : -1;
                     }
+                    return std::abs(sides) == 4;
+                };
+                std::vector<Vec2> handOnScreen;
+                for (const Vec2 point : Spread(picture, 6)) {
+                    handOnScreen.push_back(camera.WorldToScreen(hand.LocalToWorld(Vec3(point, 0))));
+                    EXPECT_TRUE(screen.Contains(handOnScreen.back())) << frame;
+                }
+                for (Object* control : ReachableControls()) {
+                    if (IsWithin(control, target) || IsWithin(&target, *control)) continue;
+                    const Rect rect = ScreenRect(*control);
+                    const bool isCovered = std::ranges::any_of(Spread(rect, 8), isUnderHand) ||
+                                           std::ranges::any_of(handOnScreen, [&](Vec2 p) { return rect.Contains(p); });
+                    EXPECT_FALSE(isCovered) << frame << " " << PathOf(*control);
+                }
+                for (const Object* line : words) {
+                    EXPECT_FALSE(isUnderHand(ScreenRect(*line).Center())) << frame << " " << line->Get<Text>().text;
                 }
                 player.Run("frames 1");
             }

@@ -58,6 +58,7 @@ void DecoColorPanel::Show(const CreateElementDeco& deco, bool offersChoice) {
         for (Object* swatch : Swatches(i)) {
             auto& picture = swatch->Get<Image>();
             picture.texture = material ? material->GetTexture() : nullptr;
+            picture.tintsLikeAPiece = true;
             picture.color = ownColors[i].WithAlpha(0);
             if (swatch->ChildCount() > 0) swatch->localScale = Vec3(scale);
             swatch->SetActive(picture.texture != nullptr);

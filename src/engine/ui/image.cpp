@@ -32,6 +32,7 @@ void AddNineSlices(UiMesh& mesh, const Rect& area, Vec2 border, Vec2 pictureSize
 
 void Image::Paint(const PaintContext& context, UiMesh& mesh) {
     mesh.ink.picture = texture.get();
+    mesh.ink.tintsLikeAPiece = texture && tintsLikeAPiece;
     if (!texture && shadow.color.a > 0) PaintShadow(context, mesh);
 
     const Rect picture = PictureArea(context.rect);

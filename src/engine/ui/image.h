@@ -35,6 +35,10 @@ public:
     bool isTiled = false;         ///< repeated at its own size; the texture must wrap
     Vec2 sliceBorder{0};          ///< this many units at each side keep their size, and the middle stretches
 
+    /// The picture is a decoration piece's: the colour takes its greys and leaves its highlights and its own colours,
+    /// as on the slime, instead of darkening all of it.
+    bool tintsLikeAPiece = false;
+
 private:
     void PaintShadow(const PaintContext& context, UiMesh& mesh) const;
     Rect PictureArea(const Rect& rect) const;

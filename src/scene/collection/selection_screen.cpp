@@ -9,7 +9,6 @@
 #include "shell/fitters/drag_event_transfer.h"
 #include "shell/fitters/edge_fitter.h"
 #include "shell/fitters/followers.h"
-#include "shell/hints/finger_panel.h"
 #include "shell/screens/housekeeping.h"
 
 namespace quelmora {
@@ -67,10 +66,8 @@ void AddHighlight(Object& toggle, std::string name) {
 void AddToggle(Object& bar, const TabLook& tab) {
     Object& toggle = Node(bar, "Toggle-" + ToString(tab.group), Cell(static_cast<int>(tab.group), TAB_COUNT));
     if (tab.highlight != nullptr) AddHighlight(toggle, tab.highlight);
-    // A hand that points at the capsule widget above must leave the tabs readable.
-    FingerPanel& hand = FingerPanel::Instance();
-    hand.KeepInSight(Icon(toggle, "Icon", Top(0, 11, 42, 42), tab.icon));
-    hand.KeepInSight(Label(toggle, "Caption", BottomBar(8, 30), tab.caption, Theme::SMALL_TEXT));
+    Icon(toggle, "Icon", Top(0, 11, 42, 42), tab.icon);
+    Label(toggle, "Caption", BottomBar(8, 30), tab.caption, Theme::SMALL_TEXT);
 
     auto& animator = toggle.Add<Animator>();
     animator.State("Off").When("isOn", true, "On");

@@ -21,7 +21,8 @@ Object& MenuButton(Object& row, std::string name, const Flavor& flavor, std::str
     Hidden(Shape(button, "Yes", Top(0, -6, 122, 92), Theme::GRAPE, FULLY_ROUND));
     Badge(button, "Image", Top(0, 2, 106, 76), flavor, icon, "");
     Headline(button, "Name", BottomBar(2, 36), std::move(caption), 26);
-    Node(button, "FingerPos", Top(0, 14, 0, 0));
+    // Off the middle of its icon, towards the next button, so that a hand coming in from the side has room.
+    Node(button, "FingerPos", Top(28, 22, 0, 0));
     return button;
 }
 

@@ -36,17 +36,15 @@ public:
     std::optional<Vec2> PointPos() const;
 
     /// The hand as the scene draws it when it taps: its lean as it points up and as it points down, and what it sweeps
-    /// while it taps, around the fingertip of the upright hand.
+    /// while it taps, around the fingertip of the upright hand. It turns about its fingertip, mirrors, and at a pinch
+    /// shrinks, by as little as keeps it whole on the screen, off every other control and off as much of its target's
+    /// words as it can.
     struct TapPose {
         float upLean = 0;
         float downLean = 0;
         Rect sweep;
     };
     TapPose tapPose;
-
-    /// Near an edge the tapping hand turns about its fingertip, and mirrors if it must, by as little as keeps it whole
-    /// on the screen; a hand so turned also leaves the middle of what is given here in sight.
-    void KeepInSight(Object& area) { inSight.emplace_back(area); }
 
     Signal<> hintWanted;
 
@@ -57,18 +55,21 @@ private:
 
     void ShowSample(State sample, float delay);
     void EnterAfter(State next, float delay);
-    void LeanIntoView();
+    void LeanIntoView(bool isNewAim);
 
     Handle<Object> fingerTarget;
     Handle<Object> fingerPointer;
     Handle<Animator> fingerAnimator;
     Handle<Object> pointTo;
-    std::vector<Handle<Object>> inSight;
+    Handle<Object> pointAt;  ///< the control that owns the aim
     bool pointDown = true;
     State state = State::OFF;
     State nextState = State::OFF;
     float delayDuration = 1;
     float timer = 0;
+    Vec2 leanTip{};
+    Rect leanScreen{};
+    float leanAge = 0;
 };
 
 }  // namespace quelmora

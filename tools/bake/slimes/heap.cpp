@@ -32,6 +32,8 @@ void AddHeap(Object& root, const DecoElementData& decoration) {
     for (int i = 0; i < count; ++i) {
         const MaterialPtr material = decoration.childMaterials[i % decoration.childMaterials.size()]->GetMaterial();
         material->renderQueue -= i;
+        // A foil piece's flash comes and goes on the slime; caught in a still picture it would show another colour.
+        material->SetFloat("_Metallic", 0);
         Object& piece = root.AddChild("Piece");
         piece.localPosition = Vec3(Place(i, count, side), 0);
         piece.localRotation = EulerRotation({0, 0, 24 * std::sin(2 * static_cast<float>(i))});

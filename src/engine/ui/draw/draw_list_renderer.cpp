@@ -37,6 +37,26 @@ constexpr std::string_view TEXTURED_SHADER = R"(
     const float SHARPER = -0.5;  // so that the level which is read is never smaller than what is drawn
     void main() { result = texture(ink, uv, SHARPER) * color; })";
 
+// The tint of content/shaders/piece.frag, with the vertex colour's alpha for a fade.
+constexpr std::string_view PIECE_SHADER = R"(
+    in vec2 uv;
+    in vec4 color;
+    uniform sampler2D ink;
+    out vec4 result;
+    const float SHARPER = -0.5;
+    const float FULL_TINT_GREY = 0.86;
+    const float OWN_COLOR_GAIN = 8.0;
+    void main() {
+        vec4 texel = texture(ink, uv, SHARPER);
+        float grey = min(texel.r, min(texel.g, texel.b));
+        float chroma = max(texel.r, max(texel.g, texel.b)) - grey;
+        float light = min(grey / FULL_TINT_GREY, 1.0);
+        vec3 tinted = color.rgb * light * (light + (1.0 - light) * 1.5 * color.rgb);
+        float highlight = (grey - FULL_TINT_GREY) / (1.0 - FULL_TINT_GREY);
+        float kept = min(max(chroma * OWN_COLOR_GAIN, max(highlight, 0.0)), 1.0);
+        result = vec4(mix(tinted, texel.rgb, kept), texel.a * color.a);
+    })";
+
 /// GL takes an offset into a buffer as a pointer.
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -78,6 +98,7 @@ void Scissor(const Rect& clip) {
 DrawListRenderer::DrawListRenderer()
     : flat("FlatInterface", VERTEX_SHADER, FLAT_SHADER),
       textured("TexturedInterface", VERTEX_SHADER, TEXTURED_SHADER),
+      piece("PieceInterface", VERTEX_SHADER, PIECE_SHADER),
       glyphTexture(CreateGlyphTexture()) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -99,7 +120,7 @@ DrawListRenderer::~DrawListRenderer() {
 void DrawListRenderer::Draw(const DrawList& list, GlyphAtlas& atlas, glm::ivec2 pixelSize) {
     UploadGlyphs(atlas);
     UploadMeshes(list);
-    for (const ShaderProgram* program : {&flat, &textured}) {
+    for (const ShaderProgram* program : {&flat, &textured, &piece}) {
         program->Use();
         program->Set("pixelSize", Vec2(pixelSize));
     }
@@ -138,7 +159,7 @@ void DrawListRenderer::UploadMeshes(const DrawList& list) const {
 }
 
 void DrawListRenderer::UseInk(Ink ink) const {
-    (ink.picture || ink.isGlyphs ? textured : flat).Use();
+    (ink.tintsLikeAPiece ? piece : ink.picture || ink.isGlyphs ? textured : flat).Use();
     if (ink.isGlyphs) glBindTexture(GL_TEXTURE_2D, glyphTexture);
     if (ink.picture) ink.picture->Bind(0, Texture::Filter::NearestMipmap);
 }

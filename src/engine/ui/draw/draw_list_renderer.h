@@ -22,6 +22,7 @@ private:
 
     ShaderProgram flat;  ///< most pixels are plain colour, and software GL pays dearly for every texture read
     ShaderProgram textured;
+    ShaderProgram piece;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

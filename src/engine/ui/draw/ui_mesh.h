@@ -19,6 +19,7 @@ struct UiVertex {
 struct Ink {
     Texture* picture = nullptr;
     bool isGlyphs = false;
+    bool tintsLikeAPiece = false;  ///< the picture is a decoration piece's, and the colour tints it as on the slime
 
     bool operator==(const Ink&) const = default;
 };
