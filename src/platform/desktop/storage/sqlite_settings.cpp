@@ -79,14 +79,16 @@ void SqliteSettings::MarkChanged(std::string_view key) {
     changedKeys.emplace(key);
 }
 
-void SqliteSettings::Save() {
-    if (changedKeys.empty()) return;
+bool SqliteSettings::Save() {
+    if (changedKeys.empty()) return true;
     try {
         database->Commit(values, changedKeys);
         changedKeys.clear();
+        return true;
     } catch (const DatabaseError& error) {
         Log::Error("Could not save the settings: {}", error.what());
         commitTime = clock.RealTime() + RETRY_DELAY;
+        return false;
     }
 }
 
