@@ -179,6 +179,59 @@ TEST_P(SavingTest, NothingIsLostWhenTheSettingsCantBeWritten) { FailEach("settin
 
 TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilledInASettingsWrite) { KillAtEach("settings"); }
 
+/// What the last run left half done, and what the next start makes of it.
+struct LeftHalfDone {
+    enum class Stored { Nothing, LevelsOwnSlime, GiftOfTheLevel, NewGift };
+
+    const char* name;
+    const char* settings;  ///< as the last run committed them
+    Stored stored;
+    int levelAfter;
+    int awardsAfter;  ///< of 500 coins
+};
+
+void PrintTo(const LeftHalfDone& left, std::ostream* out) { *out << left.name; }
+
+const LeftHalfDone LEFT_HALF_DONE[] = {
+    {"WinBeforeItsPromotion", "set-int QuestWinPending 0", LeftHalfDone::Stored::LevelsOwnSlime, 1, 1},
+    {"WinBeforeItsCoins", "set-int QuestWinPending 0\nset-int QuestCurrentLevel 1",
+     LeftHalfDone::Stored::LevelsOwnSlime, 1, 1},
+    {"WinWhoseSlimeWasLost", "set-int QuestWinPending 0", LeftHalfDone::Stored::Nothing, 0, 0},
+    {"WinWithOnlyAGiftOfTheLevel", "set-int QuestWinPending 0", LeftHalfDone::Stored::GiftOfTheLevel, 0, 0},
+    {"LevelsResetAfterAnEarlierWin", "set-int QuestCurrentLevel 0", LeftHalfDone::Stored::LevelsOwnSlime, 0, 0},
+    {"StoredGift", "set-text GiftPending newGift", LeftHalfDone::Stored::NewGift, 0, 1},
+    {"LostGift", "set-text GiftPending newGift", LeftHalfDone::Stored::Nothing, 0, 0},
+};
+
+class StartAfterAnInterruptedSave : public testing::TestWithParam<LeftHalfDone> {};
+
+TEST_P(StartAfterAnInterruptedSave, CompletesOrForgetsIt) {
+    const LeftHalfDone& left = GetParam();
+    const TemporaryFolder data;
+    {
+        Player last({.dataFolder = data.Path()});
+        last.Run(fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
+        const std::string& levelUuid = QuestData::Instance().levels.front().uuid;
+        using Stored = LeftHalfDone::Stored;
+        if (left.stored == Stored::LevelsOwnSlime) PlantSlime("Crunch Time", levelUuid, true, true);
+        if (left.stored == Stored::GiftOfTheLevel) PlantSlime("Gift", levelUuid, false);
+        if (left.stored == Stored::NewGift) PlantSlime("Gift", NEW_GIFT_UUID, false);
+        last.Run(left.settings);
+        last.Finish();
+    }
+    Player next({.dataFolder = data.Path()});
+    next.Run("wait 2");
+    EXPECT_EQ(Settings().GetInt(CURRENT_LEVEL_KEY), left.levelAfter);
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_WIN), left.awardsAfter);
+    EXPECT_EQ(Settings().HasKey("GiftPaid." + NEW_GIFT_UUID), left.stored == LeftHalfDone::Stored::NewGift);
+    EXPECT_FALSE(Settings().HasKey(WIN_PENDING_KEY));
+    EXPECT_FALSE(Settings().HasKey("GiftPending"));
+    next.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StartAfterAnInterruptedSave, testing::ValuesIn(LEFT_HALF_DONE),
+                         [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Each, SavingTest, testing::ValuesIn(SAVINGS),
                          [](const auto& info) { return info.param.name; });
 
