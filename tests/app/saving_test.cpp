@@ -92,7 +92,8 @@ class SavingTest : public testing::TestWithParam<Saving> {
 protected:
     SavingTest() {
         Player player({.dataFolder = earlier.Path()});
-        player.Run(fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
+        player.Run(
+            fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
         // The gift gives way to the quest's own slime, which has the same identifier.
         keptUuids = {"kept", QuestData::Instance().levels.front().uuid};
         PlantSlime("Kept", keptUuids[0]);

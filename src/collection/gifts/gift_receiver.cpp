@@ -168,7 +168,8 @@ Routine GiftReceiver::KeepNewGift() {
     Screens::Instance().InitPlayMode();
     const std::string uuid = slimer.slimeUUID;
     const bool isPaid = Settings().HasKey(PaidKey(uuid));
-    if (!isPaid && !MarkPending(uuid)) throw std::runtime_error("Unable to save the gift: the settings can't be written");
+    if (!isPaid && !MarkPending(uuid))
+        throw std::runtime_error("Unable to save the gift: the settings can't be written");
     if (!slimer.InitSlimeAndSave(false, false, false)) {
         if (!isPaid) Settings().DeleteKey(PENDING_KEY);
         throw std::runtime_error("Unable to save the gift");

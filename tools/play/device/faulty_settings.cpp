@@ -109,9 +109,7 @@ int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
 }
 void* DlOpen(sqlite3_vfs*, const char* name) { return realDisk->xDlOpen(realDisk, name); }
 void DlError(sqlite3_vfs*, int size, char* message) { realDisk->xDlError(realDisk, size, message); }
-void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))() {
-    return realDisk->xDlSym(realDisk, library, symbol);
-}
+void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))() { return realDisk->xDlSym(realDisk, library, symbol); }
 void DlClose(sqlite3_vfs*, void* library) { realDisk->xDlClose(realDisk, library); }
 int Randomness(sqlite3_vfs*, int size, char* out) { return realDisk->xRandomness(realDisk, size, out); }
 int Sleep(sqlite3_vfs*, int microseconds) { return realDisk->xSleep(realDisk, microseconds); }
