@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/window/problem_window.h"
 #include "platform/support/log.h"
 #include "scene/game.h"
 
@@ -32,6 +33,6 @@ int main(int argc, char** argv) try {
     engine.Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    ShowProblem(error.what());
     return EXIT_FAILURE;
 }

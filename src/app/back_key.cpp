@@ -4,6 +4,7 @@
 #include "collection/album/album_card_zoom.h"
 #include "collection/capsules/gacha_open_panel.h"
 #include "collection/gifts/gift_receiver.h"
+#include "collection/pictures/fun_done_panel.h"
 #include "core/catalogue/create_data.h"
 #include "core/util/interface.h"
 #include "engine/input/input.h"
@@ -34,9 +35,10 @@ void LeaveGift() {
     if (!GiftReceiver::Instance().IsLoading()) BackKey::Instance().BackButtonManager();
 }
 
-// Under the open dialogs, the first whose panel is shown acts.
+// The first whose panel is shown acts.
 constexpr BackRule RULES[] = {
     {"GiftRecievePanel", LeaveGift},
+    {"RateUsPanel", [] { GameUtils::FindInCanvas("RateUsPanel").SetActive(false); }},
     {"QuestPanel", [] { QuestManager::Instance().OnQuestCancelConfirm(); }},
     {"GreenscreenPanel", [] { Greenscreen::Instance().OnClose(); }},
     {"GuessPanel",
@@ -45,6 +47,7 @@ constexpr BackRule RULES[] = {
          GameUtils::FindInCanvas("GuessPanel").SetActive(false);
      }},
     {"ColorizePanel", [] { ColorizeSlime::Instance().OnDone(); }},
+    {"FunDonePanel", [] { FunDonePanel::Instance().OnClose(); }},
     {"GachaOpenPanel", [] { GachaOpenPanel::Instance().Claim(); }},
     {"AlbumCardZoom", [] { AlbumCardZoom::Instance().ZoomOut(); }},
     {"SlimeSelectPanel", ExitDialogs::ToggleExitPanel},
@@ -68,10 +71,11 @@ void BackKey::OnUpdate() {
     CreateData::Instance().SetEnabled(true);
 }
 
-// An advert lies over everything, and the dialogs over the screens.
+// An advert lies over everything. On the selection an open dialog gives way before the exit dialog can come over it;
+// elsewhere the way back to the selection closes the dialogs as it goes.
 void BackKey::Answer() {
     if (GameUtils::FindInCanvas("AdvertCard").IsShown()) return Device().adverts->Skip();
-    if (ModalDialogs::Instance().CloseTopDialog()) return;
+    if (GameUtils::FindInCanvas("SlimeSelectPanel").IsShown() && ModalDialogs::Instance().CloseTopDialog()) return;
     for (const auto& [panel, action] : RULES) {
         if (GameUtils::FindInCanvas(panel).IsShown()) return action();
     }

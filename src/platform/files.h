@@ -32,6 +32,10 @@ public:
 
     /// Names of the folder's files in ascending order; none when the folder is missing.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+    /// Removes what writes into the folder that never finished, cut off by a crash, left there, and nothing else. Only
+    /// for a time when nothing writes there.
+    virtual void RemoveUnfinishedWrites(const std::string& folder) = 0;
 };
 
 }  // namespace quelmora

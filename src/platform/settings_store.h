@@ -4,8 +4,12 @@
 #include <string_view>
 
 #include "platform/service.h"
+#include "platform/support/signal.h"
 
 namespace quelmora {
+
+/// What most likely keeps the settings from the disk.
+enum class SaveProblem { DiskFull, ReadOnly, DiskErrors, Unknown };
 
 /// Small state that outlives a run. A key that holds another type reads as the fallback.
 class SettingsStore : public Service {
@@ -24,6 +28,14 @@ public:
     /// Commits now, and returns whether every change is stored. Changes are also committed on pause, on quit and
     /// within a second.
     virtual bool Save() = 0;
+
+    /// Saving has failed: at the first failure, and again at most once a minute while failures go on.
+    Signal<SaveProblem> saveFailing;
+    /// Everything is saved again after `saveFailing`.
+    Signal<> savedAgain;
+
+    /// Where this start set settings aside that couldn't be read, so that it began afresh; empty when it didn't.
+    virtual std::string SetAsideFile() const { return {}; }
 
     /// Adds to an integer that starts at 0, stopping at the ends of its range, and returns the sum.
     int AddInt(std::string_view key, int amount);

@@ -118,8 +118,9 @@ void QuestManager::StartLevel(QuestStartSource from, bool showSplash, bool /*ski
     AppTimer::Instance().Start(TimerSection::questTime);
     steps->PopulateButtons();
     Screens::Instance().SetAppState(AppState::Fun);
-    BusyPanel::Instance().BusyPanelShow(false);
+    BusyCover cover;
     Screens::Instance().DisableMainUI();
+    cover.HandOver();  // the level's first step takes the panel down
     StartLevelAfterAd(from, showSplash);
 }
 

@@ -4,6 +4,7 @@
 #include "app/connections/connections.h"
 #include "app/link_inbox.h"
 #include "app/notifications/notif_helper.h"
+#include "app/save_notices.h"
 #include "app/start_up/must_init.h"
 #include "app/start_up/remote_settings.h"
 #include "app/start_up/shader_warm_up.h"
@@ -100,6 +101,7 @@ void AddAppManagers(Object& managers) {
     managers.Add<RemoteSettings>();
     managers.Add<NotifHelper>();
     managers.Add<LinkInbox>();
+    managers.Add<SaveNotices>();
     managers.Add<BackKey>();
     managers.Add<ShaderWarmUp>();
     managers.Add<StartUp>();

@@ -74,6 +74,45 @@ TEST_F(JunkFilesTest, JunkAmongTheSlimesIsNamedAndSparesTheRest) {
     PlayASlime(player);
 }
 
+TEST_F(JunkFilesTest, WhatASaveCutOffLeftBehindGoesAtTheNextStartAndNothingElse) {
+    const std::string whole = PlantSlime("Whole", "whole");
+    const std::string faceless = PlantSlime("Faceless", "faceless");
+    fs::remove(GetPersistentIconFname(faceless));
+    const std::string gone = CreateUserFname("gone", true, false, "Gone", "dc");
+    const std::string wonAndGone = CreateUserFname("won", true, true, "Won", "dc", "00003_");
+    const fs::path slimes = GetPersistentFilePath();
+    const fs::path icons = GetPersistentIconPath();
+    // Files that writes cut off never finished, and the icons of slimes whose file was never written or is deleted.
+    const fs::path leftovers[] = {
+        DataFolder() / ".unfinished-17", slimes / ".unfinished-4242",        icons / ".unfinished-4242",
+        GetPersistentIconFname(gone),    GetPersistentIconFname(wonAndGone),
+    };
+    std::string misspelt = gone;
+    misspelt.replace(misspelt.find('$'), 1, "$$");
+    // Names that the game gives no file of its own.
+    const fs::path others[] = {
+        DataFolder() / ".unfinished-",
+        slimes / ".unfinished-12a",
+        icons / ".unfinished-7.jpg",
+        icons / "__user_stray.jpg",
+        icons / "clear_purple.jpg",
+        icons / (gone + ".png"),
+        GetPersistentIconFname(misspelt),
+        GetPersistentIconFname(wonAndGone.substr(0, wonAndGone.find('$')) + "$2-6$won$1$1$dc@V29u"),
+    };
+    for (const fs::path& file : leftovers) std::ofstream(file) << "junk";
+    for (const fs::path& file : others) std::ofstream(file) << "junk";
+    fs::create_directory(slimes / ".unfinished-5");
+
+    player.Run("restart\nwait 1\nexpect shown Slime-Whole");
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : others) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(slimes / ".unfinished-5"));
+    EXPECT_TRUE(fs::exists(GetPersistentFname(faceless)));
+    EXPECT_TRUE(fs::exists(GetPersistentFname(whole)));
+    EXPECT_TRUE(fs::exists(GetPersistentIconFname(whole)));
+}
+
 TEST_F(JunkFilesTest, ADamagedDatabaseIsSetAsideAndTheSlimesStay) {
     const fs::path database = DataFolder() / "settings.db";
     player.Run("pause");

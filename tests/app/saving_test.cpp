@@ -133,6 +133,13 @@ protected:
         }
         for (const std::string& file : files.List(SlimeStorage::GetPersistentIconPath())) {
             EXPECT_NO_THROW(DecodeImage(files.Read(SlimeStorage::GetPersistentIconPath() + file))) << file;
+            EXPECT_TRUE(files.Exists(SlimeStorage::GetPersistentFname(fs::path(file).stem().string()))) << file;
+        }
+        // Nor does anything half-written stay once the game has started again.
+        for (const fs::path searched : {folder, fs::path(SlimeStorage::GetPersistentFilePath()),
+                                        fs::path(SlimeStorage::GetPersistentIconPath())}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(searched))
+                EXPECT_FALSE(entry.path().filename().string().starts_with(".unfinished-")) << entry.path();
         }
         if (GetParam().expectWhole) GetParam().expectWhole(player);
         player.Finish();

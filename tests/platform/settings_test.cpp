@@ -9,6 +9,7 @@
 #include "platform/desktop/storage/sqlite_settings.h"
 #include "play/device/temporary_folder.h"
 #include "play/device/virtual_clock.h"
+#include "support/settings_disk_trouble.h"
 
 namespace quelmora {
 namespace {
@@ -85,13 +86,92 @@ TEST_F(StoredSettings, SurviveAKillAfterASaveAPauseOrASecond) {
 TEST_F(StoredSettings, SetEachDamagedDatabaseAside) {
     const fs::path database = folder.Path() / "settings.db";
     std::ofstream(database) << std::string(5000, 'x');
-    Open().SetString("long", std::string(50'000, 'a'));
+    {
+        SqliteSettings settings = Open();
+        EXPECT_EQ(settings.SetAsideFile(), (folder.Path() / "settings.db.damaged-1").string());
+        settings.SetString("long", std::string(50'000, 'a'));
+    }
     EXPECT_TRUE(Open().HasKey("long"));
+    EXPECT_EQ(Open().SetAsideFile(), "");
 
     fs::resize_file(database, 10'000);
     EXPECT_FALSE(Open().HasKey("long"));
     EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-1"), 5000u);
     EXPECT_EQ(fs::file_size(folder.Path() / "settings.db.damaged-2"), 10'000u);
+}
+
+/// What the player was told while saving failed, with the time.
+struct Notices {
+    explicit Notices(SettingsStore& settings, const Clock& clock)
+        : failing(settings.saveFailing.Subscribe(
+              [&](SaveProblem problem) { told.emplace_back(clock.RealTime(), problem); })),
+          saved(settings.savedAgain.Subscribe([&] { told.emplace_back(clock.RealTime(), std::nullopt); })) {}
+
+    std::vector<std::pair<double, std::optional<SaveProblem>>> told;
+    Subscription failing, saved;
+};
+
+using Trouble = SettingsDiskTrouble::Kind;
+
+const std::pair<Trouble, SaveProblem> TROUBLES[] = {
+    {Trouble::Full, SaveProblem::DiskFull},
+    {Trouble::ReadOnly, SaveProblem::ReadOnly},
+    {Trouble::Faulty, SaveProblem::DiskErrors},
+};
+
+TEST_F(StoredSettings, TellWhileSavesFailAndKeepWhatALaterRetrySaves) {
+    SettingsDiskTrouble disk;
+    int coins = 0;
+    for (const auto& [trouble, problem] : TROUBLES) {
+        SCOPED_TRACE(static_cast<int>(problem));
+        coins += 100;
+        const double start = clock.RealTime();
+        {
+            SqliteSettings settings = Open();
+            const Notices notices(settings, clock);
+            disk.FailWrites(trouble);
+            settings.SetInt("Coinss", coins);
+            settings.Save();
+            for (int second = 1; second <= 75; ++second) {
+                settings.SetInt("AlbumUnlock.Proto.Card" + std::to_string(second), 1);
+                clock.SleepUntil(start + second);
+                settings.Poll();
+            }
+            disk.Heal();
+            clock.SleepUntil(start + 90);
+            settings.Poll();
+
+            // Told at once and a minute on, with retries between that say nothing; then told that it is over.
+            using Told = decltype(notices.told);
+            EXPECT_EQ(notices.told, (Told{{start, problem}, {start + 60, problem}, {start + 90, std::nullopt}}));
+        }
+        const SqliteSettings settings = Open();
+        EXPECT_EQ(settings.GetInt("Coinss"), coins);
+        EXPECT_TRUE(settings.HasKey("AlbumUnlock.Proto.Card1"));
+        EXPECT_TRUE(settings.HasKey("AlbumUnlock.Proto.Card75"));
+    }
+}
+
+TEST_F(StoredSettings, TryAFailedPauseCheckpointAgain) {
+    SettingsDiskTrouble disk;
+    int coins = 0;
+    for (const auto& [trouble, problem] : TROUBLES) {
+        SCOPED_TRACE(static_cast<int>(problem));
+        const double start = clock.RealTime();
+        SqliteSettings settings = Open();
+        const Notices notices(settings, clock);
+        settings.SetInt("Coinss", ++coins);
+        disk.FailSyncs(trouble);
+        EXPECT_NO_THROW(settings.OnPause(true));
+        clock.SleepUntil(start + 5);
+        settings.Poll();
+        disk.Heal();
+        clock.SleepUntil(start + 10);
+        settings.Poll();
+
+        using Told = decltype(notices.told);
+        EXPECT_EQ(notices.told, (Told{{start, problem}, {start + 10, std::nullopt}}));
+    }
 }
 
 TEST_F(StoredSettings, RefuseASecondCopyWithoutHarmingTheFirst) {

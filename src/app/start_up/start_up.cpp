@@ -40,15 +40,23 @@ void StartUp::OnCreate() {
     remoteConfigUpdates = Device().remote->updated.Subscribe([this] { OnRemoteConfigUpdate(); });
     dynamicLinks =
         Engine::Instance().linkOpened.Subscribe([this](const std::string& url) { OnDynamicLinkReceived(url); });
-    CreateSaveFolders();
+    PrepareSaveFolders();
 }
 
-void StartUp::CreateSaveFolders() {
+// No other copy of the game is saving into them: it would hold the settings, which this one could open.
+void StartUp::PrepareSaveFolders() {
+    Files& files = *Device().files;
     try {
-        Device().files->CreateFolder(SlimeStorage::GetPersistentFilePath());
-        Device().files->CreateFolder(SlimeStorage::GetPersistentIconPath());
+        files.CreateFolder(SlimeStorage::GetPersistentFilePath());
+        files.CreateFolder(SlimeStorage::GetPersistentIconPath());
     } catch (const FileError& error) {
         Log::Warning("New slimes can't be saved: {}", error.what());
+    }
+    try {
+        files.RemoveUnfinishedWrites(files.PersistentFolder());
+        SlimeStorage::RemoveLeftovers();
+    } catch (const FileError& error) {
+        Log::Warning("What an earlier run left unfinished stays: {}", error.what());
     }
 }
 

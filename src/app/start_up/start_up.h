@@ -50,7 +50,7 @@ private:
     void OnStart() override;
     void OnPause(bool isPaused) override;
 
-    static void CreateSaveFolders();
+    static void PrepareSaveFolders();
     static void SettleInterruptedSaves();
     static void LoadLastSlime();
     static void DecideLongLock();

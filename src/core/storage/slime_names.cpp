@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <openssl/sha.h>
 
 #include "core/record/serialization_exception.h"
 #include "core/storage/slime_storage.h"
 #include "core/util/encoding.h"
+#include "core/util/text.h"
 #include "engine/math/random.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -22,6 +24,24 @@ constexpr std::size_t MAX_UUID_LENGTH = 64;
 constexpr std::size_t MAX_CANISTER_ID_LENGTH = 4;
 constexpr std::size_t MAX_FILE_NAME_BYTES = 255;
 constexpr std::size_t MAX_NAME_BYTES = MAX_FILE_NAME_BYTES - std::max(SLIME_ENDING.size(), ICON_ENDING.size());
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsSortNumber(std::string_view text) { return IsDigits(text.starts_with('-') ? text.substr(1) : text); }
+
+bool IsNameVersion(std::string_view text) {
+    const std::vector<std::string> numbers = GameUtils::Split(text, '-');
+    return numbers.size() == 3 && std::all_of(numbers.begin(), numbers.end(), IsDigits);
+}
+
+bool IsFlag(std::string_view text) { return text == "0" || text == "1"; }
+
+bool IsLabel64(std::string_view text) {
+    const auto isBase64 = [](char c) { return GameUtils::IsAsciiAlphaNum(c) || c == '+' || c == '_' || c == '='; };
+    return std::all_of(text.begin(), text.end(), isBase64);
+}
 
 }  // namespace
 
@@ -41,6 +61,22 @@ std::string CreateUserFname(std::string_view uuid, bool isLocal, bool isQuest, s
 
     const std::size_t roomForBase64 = MAX_NAME_BYTES - std::min(name.size(), MAX_NAME_BYTES);
     return name + GameUtils::Base64NoSlashEncode(GameUtils::ShortenUtf8(label, roomForBase64 / 4 * 3));
+}
+
+bool IsUserFname(std::string_view name) {
+    constexpr std::size_t LEVEL_DIGITS = 5;
+    enum Field { SORT_NUMBER, VERSION, UUID, IS_LOCAL, IS_QUEST, CANISTER, FIELD_COUNT };
+    if (!name.starts_with(USER_SLIME_PREFIX)) return false;
+    name.remove_prefix(USER_SLIME_PREFIX.size());
+    if (name.size() > LEVEL_DIGITS && IsDigits(name.substr(0, LEVEL_DIGITS)) && name[LEVEL_DIGITS] == '_')
+        name.remove_prefix(LEVEL_DIGITS + 1);
+
+    const std::size_t at = name.find('@');
+    if (at == std::string_view::npos || !IsLabel64(name.substr(at + 1))) return false;
+    const std::vector<std::string> fields = GameUtils::Split(name.substr(0, at), '$');
+    return fields.size() == FIELD_COUNT && IsSortNumber(fields[SORT_NUMBER]) && IsNameVersion(fields[VERSION]) &&
+           IsValidUuid(fields[UUID]) && IsFlag(fields[IS_LOCAL]) && IsFlag(fields[IS_QUEST]) &&
+           SafeCanisterId(fields[CANISTER]) == fields[CANISTER];
 }
 
 std::string DecodeSlimeLabel(std::string_view encodedLabel) {

@@ -35,6 +35,9 @@ std::string GetSortableFilename(std::string_view prefix, std::string_view suffix
 std::string CreateUserFname(std::string_view uuid, bool isLocal, bool isQuest, std::string_view label,
                             std::string_view canisterID, std::string_view namePrefix = {});
 
+/// Whether the name has the form that `CreateUserFname` gives, field by field.
+bool IsUserFname(std::string_view name);
+
 /// Empty, with a warning, for text that isn't Base64.
 std::string DecodeSlimeLabel(std::string_view encodedLabel);
 

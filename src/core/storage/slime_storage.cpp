@@ -1,5 +1,7 @@
 #include "core/storage/slime_storage.h"
 
+#include <algorithm>
+
 #include "core/record/validation.h"
 #include "core/storage/migration.h"
 #include "platform/files.h"
@@ -104,6 +106,25 @@ void SaveSlimeData(const std::string& path, const SlimeData& slime) {
     const Bytes file = EncodeSlimeFile(slime, Device().config);
     Device().files->Write(path, file);
     Log::Info("Cutout '{}' saved (size={} KB)", path, file.size() / 1024);
+}
+
+void RemoveLeftovers() {
+    Files& files = *Device().files;
+    const std::string slimeFolder = GetPersistentFilePath();
+    const std::string iconFolder = GetPersistentIconPath();
+    files.RemoveUnfinishedWrites(slimeFolder);
+    files.RemoveUnfinishedWrites(iconFolder);
+
+    const std::vector<std::string> slimeFiles = files.List(slimeFolder);
+    for (const std::string& file : files.List(iconFolder)) {
+        if (!file.ends_with(ICON_ENDING)) continue;
+        const std::string name = file.substr(0, file.size() - ICON_ENDING.size());
+        const bool hasSlime = std::ranges::binary_search(slimeFiles, name + std::string(SLIME_ENDING)) ||
+                              files.Exists(GetPersistentFname(name));
+        if (hasSlime || !IsUserFname(name)) continue;
+        Log::Info("Removing the icon of a slime that isn't there: {}", file);
+        files.Remove(iconFolder + file);
+    }
 }
 
 }  // namespace SlimeStorage

@@ -49,6 +49,10 @@ SlimeData CreateSlimeDataFromBytes(ByteView file, std::string_view name);
 /// Whole or not at all. Throws `FileError`.
 void SaveSlimeData(const std::string& path, const SlimeData& slime);
 
+/// Clears away what saves and deletions that died half-way left behind: files never finished, and the icons of the
+/// player's slimes that have no slime file. Throws `FileError`; while the slimes can't be listed no icon goes.
+void RemoveLeftovers();
+
 }  // namespace SlimeStorage
 
 }  // namespace quelmora

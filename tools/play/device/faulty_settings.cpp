@@ -22,8 +22,8 @@ sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<FaultyFile*>(fi
 
 /// Whether this write goes through; one that kills the process writes half of itself first.
 bool Allows(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+    if (!deviceAnswers || !deviceAnswers->settingsFault) return true;
     std::optional<FileFault>& fault = deviceAnswers->settingsFault;
-    if (!fault) return true;
     if (--fault->countdown > 0) return true;
     if (fault->effect == FileFault::Effect::Fail) return false;
     Real(file)->pMethods->xWrite(Real(file), bytes, size / 2, offset);
@@ -119,30 +119,35 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) { return realDisk->xCurre
 
 }  // namespace
 
-void UseFaultySettingsDisk(DeviceAnswers& answers) {
-    deviceAnswers = &answers;
-    if (realDisk) return;
-    realDisk = sqlite3_vfs_find(nullptr);
-    static sqlite3_vfs faultyDisk = {
-        .iVersion = 2,
-        .szOsFile = static_cast<int>(sizeof(FaultyFile)) + realDisk->szOsFile,
-        .mxPathname = realDisk->mxPathname,
-        .zName = "scripted-faults",
-        .xOpen = Open,
-        .xDelete = Delete,
-        .xAccess = Access,
-        .xFullPathname = FullPathname,
-        .xDlOpen = DlOpen,
-        .xDlError = DlError,
-        .xDlSym = DlSym,
-        .xDlClose = DlClose,
-        .xRandomness = Randomness,
-        .xSleep = Sleep,
-        .xCurrentTime = CurrentTime,
-        .xGetLastError = GetLastError,
-        .xCurrentTimeInt64 = CurrentTimeInt64,
-    };
-    sqlite3_vfs_register(&faultyDisk, 1);
+void UseFaultySettingsDisk(DeviceAnswers* answers) {
+    static sqlite3_vfs faultyDisk;
+    deviceAnswers = answers;
+    if (!realDisk) {
+        realDisk = sqlite3_vfs_find("unix");
+        if (!realDisk) realDisk = sqlite3_vfs_find(nullptr);
+        faultyDisk = {
+            .iVersion = 2,
+            .szOsFile = static_cast<int>(sizeof(FaultyFile)) + realDisk->szOsFile,
+            .mxPathname = realDisk->mxPathname,
+            .zName = "scripted-faults",
+            .xOpen = Open,
+            .xDelete = Delete,
+            .xAccess = Access,
+            .xFullPathname = FullPathname,
+            .xDlOpen = DlOpen,
+            .xDlError = DlError,
+            .xDlSym = DlSym,
+            .xDlClose = DlClose,
+            .xRandomness = Randomness,
+            .xSleep = Sleep,
+            .xCurrentTime = CurrentTime,
+            .xGetLastError = GetLastError,
+            .xCurrentTimeInt64 = CurrentTimeInt64,
+        };
+    }
+    // A test's own troubled disk may lie over the real one, and then it stays on top.
+    const bool isRealOnTop = sqlite3_vfs_find(nullptr) == realDisk;
+    if (isRealOnTop || !sqlite3_vfs_find(faultyDisk.zName)) sqlite3_vfs_register(&faultyDisk, isRealOnTop);
 }
 
 }  // namespace quelmora

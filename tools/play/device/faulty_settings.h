@@ -4,8 +4,8 @@
 
 namespace quelmora {
 
-/// Puts every SQLite file of the process behind writes that go wrong as `answers.settingsFault` says. Call it before
-/// the settings open; a later call changes only whose answers count.
-void UseFaultySettingsDisk(DeviceAnswers& answers);
+/// Puts the SQLite files that the process opens from now on behind writes that go wrong as `answers->settingsFault`
+/// says; null answers let every write through. Call it before the settings open.
+void UseFaultySettingsDisk(DeviceAnswers* answers);
 
 }  // namespace quelmora

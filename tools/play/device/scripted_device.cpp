@@ -21,6 +21,11 @@ ScriptedDevice::ScriptedDevice(DeviceOptions chosen) : options(std::move(chosen)
     Start(FIRST_START);
 }
 
+ScriptedDevice::~ScriptedDevice() {
+    platform.reset();  // the settings may write as they close
+    UseFaultySettingsDisk(nullptr);
+}
+
 void ScriptedDevice::Restart() {
     options.seed = platform->random->Next();  // or the new run would repeat the identifiers of the last
     Start(platform->clock->UtcNow());
@@ -34,7 +39,7 @@ void ScriptedDevice::Start(UtcTime now) {
     platform->random = std::make_unique<SeededRandom>(options.seed);
     platform->files = std::make_unique<FaultyFiles>(options.dataFolder, options.packagedFolder, answers, record);
     if (answers.settingsFault && answers.settingsFault->countdown <= 0) answers.settingsFault.reset();
-    UseFaultySettingsDisk(answers);
+    UseFaultySettingsDisk(&answers);
     platform->settings = std::make_unique<SqliteSettings>(options.dataFolder, *platform->clock);
     platform->window = std::make_unique<ScriptedWindow>(options.screenSize, answers, record);
     platform->remote = std::make_unique<JsonRemoteConfig>();

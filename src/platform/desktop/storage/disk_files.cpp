@@ -22,6 +22,13 @@ constexpr std::string_view UNFINISHED_PREFIX = ".unfinished-";
 /// Far above any slime or photo. A file is read whole, so a larger one could exhaust the memory.
 constexpr off_t LARGEST_FILE = 256 << 20;
 
+/// The whole name that `Write` gives a file in progress: the prefix and a thread's number.
+bool IsUnfinishedName(std::string_view name) {
+    if (!name.starts_with(UNFINISHED_PREFIX)) return false;
+    name.remove_prefix(UNFINISHED_PREFIX.size());
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, std::error_code reason = LastError()) {
@@ -114,6 +121,19 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
     if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void DiskFiles::RemoveUnfinishedWrites(const std::string& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        const fs::path& path = entry->path();
+        if (!IsUnfinishedName(path.filename().native()) ||
+            entry->symlink_status(ignored).type() != fs::file_type::regular)
+            continue;
+        if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path.string());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) Fail("tidy", folder, error);
 }
 
 }  // namespace quelmora

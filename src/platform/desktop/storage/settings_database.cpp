@@ -1,5 +1,6 @@
 #include "platform/desktop/storage/settings_database.h"
 
+#include <cerrno>
 #include <limits>
 
 #include <sqlite3.h>
@@ -8,15 +9,43 @@ namespace quelmora {
 
 namespace {
 
-DatabaseError::Cause CauseOf(int code) {
+/// `systemError` is the errno that the failing call left, or 0: it tells a full disk from a read-only one.
+DatabaseError::Cause CauseOf(int code, int systemError) {
     using Cause = DatabaseError::Cause;
-    switch (code) {
+    switch (code & 0xFF) {
         case SQLITE_BUSY: return Cause::InUse;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
         case SQLITE_ERROR: return Cause::Damaged;  // our statements are sound, so the table isn't ours
+        case SQLITE_FULL: return Cause::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return Cause::ReadOnly;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            switch (systemError) {
+                case ENOSPC:
+                case EDQUOT: return Cause::Full;
+                case EROFS:
+                case EACCES:
+                case EPERM: return Cause::ReadOnly;
+                default: return (code & 0xFF) == SQLITE_IOERR ? Cause::Faulty : Cause::Other;
+            }
         default: return Cause::Other;
     }
+}
+
+/// A failed write or sync leaves its errno with the file, the write-ahead log's or the database's; SQLite keeps one
+/// itself only for the files that it can't open.
+int LastSystemError(sqlite3* connection) {
+    if (!connection) return 0;
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error != 0 ? error : sqlite3_system_errno(connection);
 }
 
 std::string TextAt(sqlite3_stmt* row, int column) {
@@ -86,7 +115,7 @@ void SettingsDatabase::Store(const std::string& key, const SettingValue* value) 
 
 int SettingsDatabase::Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-    throw DatabaseError(CauseOf(code), sqlite3_errstr(code));
+    throw DatabaseError(CauseOf(code, LastSystemError(connection.get())), sqlite3_errstr(code));
 }
 
 void SettingsDatabase::Execute(const char* sql) {

@@ -16,7 +16,8 @@ using SettingValues = TypedValues<int, float, std::string>;
 using SettingValue = SettingValues::mapped_type;
 
 struct DatabaseError : std::runtime_error {
-    enum class Cause { InUse, Damaged, Other };
+    /// Full, ReadOnly and Faulty are the disk's own trouble, as far as SQLite and the system tell it.
+    enum class Cause { InUse, Damaged, Full, ReadOnly, Faulty, Other };
 
     DatabaseError(Cause cause, const std::string& message) : std::runtime_error(message), cause(cause) {}
 

@@ -10,6 +10,16 @@ namespace {
 
 constexpr double COMMIT_DELAY = 0.5;
 constexpr double RETRY_DELAY = 10;
+constexpr double NOTICE_INTERVAL = 60;
+
+SaveProblem ProblemOf(DatabaseError::Cause cause) {
+    switch (cause) {
+        case DatabaseError::Cause::Full: return SaveProblem::DiskFull;
+        case DatabaseError::Cause::ReadOnly: return SaveProblem::ReadOnly;
+        case DatabaseError::Cause::Faulty: return SaveProblem::DiskErrors;
+        default: return SaveProblem::Unknown;
+    }
+}
 
 /// Returns the new name, which no earlier casualty has.
 fs::path SetAside(const fs::path& database) {
@@ -49,8 +59,9 @@ void SqliteSettings::OpenOrStartAfresh(const fs::path& path) {
     } catch (const DatabaseError& error) {
         if (error.cause != DatabaseError::Cause::Damaged) throw;
         database.reset();
+        setAside = SetAside(path);
         Log::Warning("The settings are damaged ({}). Starting afresh; the old file is kept as {}", error.what(),
-                     SetAside(path).string());
+                     setAside.string());
         Open(path);
     }
 }
@@ -84,22 +95,51 @@ bool SqliteSettings::Save() {
     try {
         database->Commit(values, changedKeys);
         changedKeys.clear();
+        OnSuccess();
         return true;
     } catch (const DatabaseError& error) {
-        Log::Error("Could not save the settings: {}", error.what());
         commitTime = clock.RealTime() + RETRY_DELAY;
+        OnFailure("save the settings", error);
         return false;
     }
 }
 
+void SqliteSettings::SyncToDisk() {
+    try {
+        database->SyncToDisk();
+        isSyncOwed = false;
+        OnSuccess();
+    } catch (const DatabaseError& error) {
+        isSyncOwed = true;
+        syncTime = clock.RealTime() + RETRY_DELAY;
+        OnFailure("write the saved settings through to the disk", error);
+    }
+}
+
+void SqliteSettings::OnFailure(std::string_view attempt, const DatabaseError& error) {
+    Log::Error("Could not {}: {}", attempt, error.what());
+    const double now = clock.RealTime();
+    if (lastNoticeTime && now < *lastNoticeTime + NOTICE_INTERVAL) return;
+    lastNoticeTime = now;
+    saveFailing.Emit(ProblemOf(error.cause));
+}
+
+void SqliteSettings::OnSuccess() {
+    if (!lastNoticeTime || !changedKeys.empty() || isSyncOwed) return;
+    lastNoticeTime.reset();
+    savedAgain.Emit();
+}
+
 void SqliteSettings::Poll() {
-    if (clock.RealTime() >= commitTime) Save();
+    const double now = clock.RealTime();
+    if (now >= commitTime) Save();
+    if (isSyncOwed && now >= syncTime) SyncToDisk();
 }
 
 void SqliteSettings::OnPause(bool isPaused) {
     if (!isPaused) return;
     Save();
-    database->SyncToDisk();
+    SyncToDisk();
 }
 
 }  // namespace quelmora

@@ -33,9 +33,16 @@ public:
     void Poll() override;
     void OnPause(bool isPaused) override;
 
+    std::string SetAsideFile() const override { return setAside.string(); }
+
 private:
     void Open(const std::filesystem::path& path);
     void OpenOrStartAfresh(const std::filesystem::path& path);
+
+    /// Writes the log through to the database file, or tries again later.
+    void SyncToDisk();
+    void OnFailure(std::string_view attempt, const DatabaseError& error);
+    void OnSuccess();
 
     void Set(std::string_view key, SettingValue value);
     void MarkChanged(std::string_view key);
@@ -45,6 +52,10 @@ private:
     SettingValues values;
     std::set<std::string> changedKeys;
     double commitTime = 0;
+    bool isSyncOwed = false;
+    double syncTime = 0;
+    std::optional<double> lastNoticeTime;  ///< while saving fails
+    std::filesystem::path setAside;
 };
 
 }  // namespace quelmora

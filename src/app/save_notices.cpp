@@ -1,0 +1,49 @@
+#include "app/save_notices.h"
+
+#include <fmt/core.h>
+
+#include "app/start_up/splash_overlay.h"
+#include "engine/scene/object.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "shell/dialogs/toast.h"
+
+namespace quelmora {
+
+namespace {
+
+std::string FailureText(SaveProblem problem) {
+    constexpr std::string_view START = "Your progress can't be saved right now";
+    constexpr std::string_view END = "The game keeps trying.";
+    switch (problem) {
+        case SaveProblem::DiskFull: return fmt::format("{}: the disk is full. {}", START, END);
+        case SaveProblem::ReadOnly: return fmt::format("{}: the folder is read-only. {}", START, END);
+        case SaveProblem::DiskErrors: return fmt::format("{}: the disk reports errors. {}", START, END);
+        case SaveProblem::Unknown: break;
+    }
+    return fmt::format("{}. {}", START, END);
+}
+
+}  // namespace
+
+void SaveNotices::OnCreate() {
+    SettingsStore& settings = Settings();
+    failing = settings.saveFailing.Subscribe([this](SaveProblem problem) { waiting = FailureText(problem); });
+    saved = settings.savedAgain.Subscribe([this] { waiting = "Your progress is saved again."; });
+
+    const std::string setAside = settings.SetAsideFile();
+    if (!setAside.empty()) {
+        waiting = fmt::format(
+            "Your progress couldn't be read, so coins, unlocks and quests start afresh. Your slimes are kept. "
+            "The old file is kept as {}",
+            setAside);
+    }
+}
+
+void SaveNotices::OnUpdate() {
+    constexpr float SLOWER = 0.4f;  // time enough to read it
+    if (!waiting || SplashOverlay::Instance().GetObject().IsActive()) return;
+    Toast::Instance().ShowNotification(*std::exchange(waiting, std::nullopt), false, nullptr, SLOWER);
+}
+
+}  // namespace quelmora

@@ -1,0 +1,91 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
+#include "play/device/temporary_folder.h"
+#include "play/player.h"
+#include "shell/dialogs/toast.h"
+#include "support/settings_disk_trouble.h"
+#include "support/test_data.h"
+
+namespace quelmora {
+namespace {
+
+using Trouble = SettingsDiskTrouble::Kind;
+
+/// The whole game on a disk whose trouble the test chooses. An error that the test didn't expect fails it, and so
+/// does an exception that reaches the main loop.
+struct SettingsTrouble : testing::Test {
+    SettingsTrouble() { player.SetScriptFolder(TestData("../scripts")); }
+    void TearDown() override { player.Finish(); }
+
+    SettingsDiskTrouble disk;  // before the game opens its settings
+    TemporaryFolder data;
+    Player player{{.dataFolder = data.Path()}};
+};
+
+TEST_F(SettingsTrouble, ACardBoughtWhileTheDiskIsFullIsToldOfAndKeptOnceASaveGetsThrough) {
+    player.Run("wait 1.5\ntap Toggle-Album\nwait 1\nset-int Coinss 1000\nwait 1");
+    disk.FailWrites(Trouble::Full);
+    player.Run(R"(scroll-to Card-__proto_clay/UnlockButton
+        tap Card-__proto_clay/UnlockButton
+        wait 0.5
+        tap WantTobuyPanel/YesButton
+        frames 2
+        expect text NotificationPanel can't be saved right now: the disk is full
+        expect log Could not save the settings: database or disk is full
+
+        # The retries say nothing more, whatever the screen, until a minute has gone by.
+        go-home
+        wait 15
+        expect hidden NotificationPanel
+        wait 46
+        expect text NotificationPanel the disk is full)");
+
+    disk.Heal();
+    player.Run(R"(wait 11
+        expect text NotificationPanel Your progress is saved again
+        restart
+        wait 1.5
+        expect setting Coinss 0
+        tap Toggle-Album
+        wait 1
+        scroll-to Card-__proto_clay
+        expect hidden Card-__proto_clay/UnlockButton)");
+}
+
+TEST_F(SettingsTrouble, APauseWhoseCheckpointFailsIsAFailedSave) {
+    disk.FailSyncs(Trouble::Faulty);
+    player.Run(R"(wait 1.5
+        set-int Coinss 5
+        wait 1
+        pause
+        resume
+        frames 2
+        expect text NotificationPanel can't be saved right now: the disk reports errors
+        expect log Could not write the saved settings through to the disk: disk I/O error)");
+    disk.Heal();
+    player.Run("wait 11\nexpect text NotificationPanel Your progress is saved again");
+}
+
+TEST(SettingsSetAside, AreToldOfAtThatStartOnly) {
+    const TemporaryFolder data;
+    std::ofstream(data.Path() / "settings.db") << std::string(5000, 'x');
+    Player player({.dataFolder = data.Path()});
+    player.Run(R"(wait 0.3
+        expect hidden NotificationPanel
+        wait 1.2
+        expect text NotificationPanel Your progress couldn't be read
+        expect text NotificationPanel Your slimes are kept
+        expect log Starting afresh)");
+    const Text& told = *Toast::Instance().GetObject().FindDeepChildren<Text>().at(0);
+    EXPECT_THAT(told.text, testing::HasSubstr((data.Path() / "settings.db.damaged-1").string()));
+
+    player.Run("restart\nwait 1.5\nexpect hidden NotificationPanel");
+    player.Finish();
+}
+
+}  // namespace
+}  // namespace quelmora
