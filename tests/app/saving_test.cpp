@@ -136,8 +136,8 @@ protected:
             EXPECT_TRUE(files.Exists(SlimeStorage::GetPersistentFname(fs::path(file).stem().string()))) << file;
         }
         // Nor does anything half-written stay once the game has started again.
-        for (const fs::path searched : {folder, fs::path(SlimeStorage::GetPersistentFilePath()),
-                                        fs::path(SlimeStorage::GetPersistentIconPath())}) {
+        for (const fs::path& searched : {folder, fs::path(SlimeStorage::GetPersistentFilePath()),
+                                         fs::path(SlimeStorage::GetPersistentIconPath())}) {
             for (const fs::directory_entry& entry : fs::directory_iterator(searched))
                 EXPECT_FALSE(entry.path().filename().string().starts_with(".unfinished-")) << entry.path();
         }
