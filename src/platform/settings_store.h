@@ -25,8 +25,9 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
 
-    /// Commits now. Changes are also committed on pause, on quit and within a second.
-    virtual void Save() = 0;
+    /// Commits now, and returns whether every change is stored. Changes are also committed on pause, on quit and
+    /// within a second.
+    virtual bool Save() = 0;
 
     /// Saving has failed: at the first failure, and again at most once a minute while failures go on.
     Signal<SaveProblem> saveFailing;

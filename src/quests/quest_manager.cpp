@@ -199,12 +199,14 @@ void QuestManager::ShowSummary() {
     Slimer::Instance().Decorations().CreateAllChildObjects();
     SetState(State::Summary);
     panels->Summary().ShowResults(results, levelSlimeIcon, attempt);
+    rewardAfterSummary = false;
     if (!results.IsRight()) return;
 
+    // The level moves on only with its slime kept, or the level and its slime would be gone for good.
+    if (!SaveQuestSlime(attempt, findSlimesByUuid(attempt.level.uuid))) return panels->Summary().WithholdCoins();
     CreateElement* reward = PromoteLevelAndUnlockRewards(attempt);
     rewardAfterSummary = reward != nullptr;
     if (reward) panels->RewardIcon().SetElementData(*reward);
-    SaveQuestSlime(attempt, findSlimeByUuid(attempt.level.uuid));
 }
 
 void QuestManager::SkipToSummary() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/storage/slime_ui_element.h"
 #include "engine/render/texture.h"
@@ -68,9 +69,9 @@ public:
     void SetState(State newState);
     void ShowSummary();
 
-    /// The gallery's entry with that identifier.
-    std::function<std::optional<SlimeUIElement>(const std::string&)> findSlimeByUuid = [](const std::string&) {
-        return std::nullopt;
+    /// The gallery's entries with that identifier.
+    std::function<std::vector<SlimeUIElement>(const std::string&)> findSlimesByUuid = [](const std::string&) {
+        return std::vector<SlimeUIElement>();
     };
 
 private:

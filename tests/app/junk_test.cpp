@@ -166,7 +166,7 @@ public:
     void SetInt(std::string_view key, int value) override { Changing(key).SetInt(key, value); }
     void SetFloat(std::string_view key, float value) override { Changing(key).SetFloat(key, value); }
     void SetString(std::string_view key, std::string_view value) override { Changing(key).SetString(key, value); }
-    void Save() override { real->Save(); }
+    bool Save() override { return real->Save(); }
 
 private:
     /// True the first time.

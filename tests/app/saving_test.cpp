@@ -1,14 +1,18 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include <sys/wait.h>
 
 #include "collection/gallery/slime_gallery.h"
+#include "core/economy/economics.h"
 #include "core/storage/slime_storage.h"
 #include "engine/render/image_codec.h"
 #include "platform/desktop/storage/disk_files.h"
+#include "platform/settings_store.h"
 #include "play/sample_gift.h"
 #include "quests/levels/quest_data.h"
+#include "quests/results/rewards.h"
 #include "support/errands.h"
 #include "support/game_fixture.h"
 
@@ -17,22 +21,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int COINS_AT_FIRST = 1000;
+constexpr int COINS_FOR_A_WIN = 500;
+constexpr int COINS_FOR_A_GIFT = 500;
+const std::string NEW_GIFT_UUID = "newGift";
+
+std::string NewGiftOpening() {
+    return "open-link " + SampleGiftLink("gold", NEW_GIFT_UUID) + "\ninclude steps/open-gift.play";
+}
+
+/// The awards that have landed, which come in fives hundreds beside the few coins that a moving slime earns.
+int AwardsOf(int coins) { return (Settings().GetInt(Economics::COINS_KEY) - COINS_AT_FIRST) / coins; }
+
+/// After a restart: a won level has moved on with its slime or not at all, and has paid exactly when it moved on.
+void ExpectWholeWin(Player&) {
+    const std::string& uuid = QuestData::Instance().levels.front().uuid;
+    const bool isStored = std::ranges::any_of(SlimeGallery::Instance().Entries(), [&](const SlimeUIElement& entry) {
+        return entry.uuid == uuid && !entry.IsDeleteable();
+    });
+    EXPECT_EQ(Settings().GetInt(CURRENT_LEVEL_KEY), isStored ? 1 : 0);
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_WIN), isStored ? 1 : 0);
+}
+
+/// After a restart: a stored gift has paid once, and its link opened again pays no more; one that wasn't stored pays
+/// once it is.
+void ExpectWholeGift(Player& player) {
+    const bool isStored = SlimeGallery::Instance().SlimeUuidExists(NEW_GIFT_UUID);
+    EXPECT_EQ(Settings().HasKey("GiftPaid." + NEW_GIFT_UUID), isStored);
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), isStored ? 1 : 0);
+
+    player.Run(NewGiftOpening() + "\nwait 2");
+    EXPECT_TRUE(SlimeGallery::Instance().SlimeUuidExists(NEW_GIFT_UUID));
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), 1);
+}
+
 struct Saving {
     const char* name;
     std::string (*script)();  ///< from the selection
+    void (*expectWhole)(Player&) = nullptr;
 };
 
 void PrintTo(const Saving& saving, std::ostream* out) { *out << saving.name; }
 
 const Saving SAVINGS[] = {
     {"Creation", [] { return std::string("include steps/mix-a-slime.play\ntap CreateDoneButton"); }},
-    {"Gift", [] { return "open-link " + SampleGiftLink("gold", "newGift") + "\ninclude steps/open-gift.play"; }},
-    {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }},
+    {"Gift", NewGiftOpening, ExpectWholeGift},
+    {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }, ExpectWholeWin},
     {"Delete",
      [] {
          return std::string(
              "scroll-to Slime-Doomed\ntap Slime-Doomed/DeleteButton\nwait 0.5\ntap SlimeDeletePanel/YesButton");
      }},
+};
+
+/// Where a fault goes: "disk" for the slime files and pictures, "settings" for the settings database.
+struct Fault {
+    std::string_view target;
+    std::string_view effect;
+
+    std::optional<FileFault> DeviceAnswers::*Answer() const {
+        return target == "disk" ? &DeviceAnswers::fileFault : &DeviceAnswers::settingsFault;
+    }
+    /// What the game logs when it meets the fault.
+    std::string_view Log() const { return target == "disk" ? "Scripted disk failure" : "Could not save the settings"; }
 };
 
 /// Runs what saves with a fault in its first file operation, then in its second and so on, each time in a new copy of
@@ -41,7 +92,8 @@ class SavingTest : public testing::TestWithParam<Saving> {
 protected:
     SavingTest() {
         Player player({.dataFolder = earlier.Path()});
-        player.Run("set-int OnBoardComplete 1\nwait 1");
+        player.Run(
+            fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
         // The gift gives way to the quest's own slime, which has the same identifier.
         keptUuids = {"kept", QuestData::Instance().levels.front().uuid};
         PlantSlime("Kept", keptUuids[0]);
@@ -52,13 +104,14 @@ protected:
     }
 
     /// `play` returns whether the fault went off.
-    void ForEachOperation(std::string_view effect,
-                          const std::function<bool(const fs::path&, const std::string&)>& play) {
+    void ForEachOperation(const Fault& fault, const std::function<bool(const fs::path&, const std::string&)>& play) {
         for (int n = 1;; ++n) {
-            SCOPED_TRACE(fmt::format("operation {}", n));
+            SCOPED_TRACE(fmt::format("{} operation {}", fault.target, n));
             const TemporaryFolder data;
             fs::copy(earlier.Path(), data.Path(), fs::copy_options::recursive);
-            if (!play(data.Path(), fmt::format("wait 1.5\nanswer disk {} {}\n{}\nwait 1", effect, n, script))) {
+            const std::string faulty =
+                fmt::format("wait 1.5\nanswer {} {} {}\n{}\nwait 1", fault.target, fault.effect, n, script);
+            if (!play(data.Path(), faulty)) {
                 ASSERT_GT(n, 2) << "too little was saved";
                 return;
             }
@@ -68,7 +121,8 @@ protected:
 
     void ExpectNothingLost(const fs::path& folder) const {
         Player player({.dataFolder = folder});
-        player.Run("wait 1\nexpect shown SlimeSelectPanel");
+        player.SetScriptFolder(TestData("../scripts"));
+        player.Run("wait 2\nexpect shown SlimeSelectPanel");
         for (const std::string& uuid : keptUuids) EXPECT_TRUE(SlimeGallery::Instance().SlimeUuidExists(uuid)) << uuid;
 
         const Files& files = *Device().files;
@@ -87,7 +141,37 @@ protected:
             for (const fs::directory_entry& entry : fs::directory_iterator(searched))
                 EXPECT_FALSE(entry.path().filename().string().starts_with(".unfinished-")) << entry.path();
         }
+        if (GetParam().expectWhole) GetParam().expectWhole(player);
         player.Finish();
+    }
+
+    void FailEach(std::string_view target) {
+        const Fault fault{target, "fail"};
+        ForEachOperation(fault, [&](const fs::path& folder, const std::string& script) {
+            Player player({.dataFolder = folder});
+            player.SetScriptFolder(TestData("../scripts"));
+            player.Run(script);
+            std::optional<FileFault>& left = player.GetDevice().answers.*fault.Answer();
+            const bool hasFailed = !left || left->countdown <= 0;
+            if (hasFailed) player.Run(fmt::format("expect log {}\ngo-home", fault.Log()));
+            if (!hasFailed) left.reset();  // or quitting would meet it
+            player.Finish();
+            return hasFailed;
+        });
+    }
+
+    void KillAtEach(std::string_view target) {
+        ForEachOperation({target, "kill"}, [](const fs::path& folder, const std::string& script) {
+            std::ofstream(folder / "save.play") << script;
+            const fs::path program = DiskFiles::DefaultPackagedFolder().replace_filename("quelmora-play");
+            const int status =
+                std::system(fmt::format("cd '{0}' && exec '{1}' --data '{2}' '{2}/save.play'",
+                                        fs::path(TestData("../scripts")).string(), program.string(), folder.string())
+                                .c_str());
+            const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            EXPECT_TRUE(wasKilled || status == 0);
+            return wasKilled;
+        });
     }
 
     TemporaryFolder earlier;
@@ -95,31 +179,66 @@ protected:
     std::string script;
 };
 
-TEST_P(SavingTest, NothingIsLostWhenAFileOperationFails) {
-    ForEachOperation("fail", [](const fs::path& folder, const std::string& script) {
-        Player player({.dataFolder = folder});
-        player.SetScriptFolder(TestData("../scripts"));
-        player.Run(script);
-        const bool hasFailed = !player.GetDevice().answers.fileFault;
-        if (hasFailed) player.Run("expect log Scripted disk failure\ngo-home");
-        player.Finish();
-        return hasFailed;
-    });
+TEST_P(SavingTest, NothingIsLostWhenAFileOperationFails) { FailEach("disk"); }
+
+TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilled) { KillAtEach("disk"); }
+
+TEST_P(SavingTest, NothingIsLostWhenTheSettingsCantBeWritten) { FailEach("settings"); }
+
+TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilledInASettingsWrite) { KillAtEach("settings"); }
+
+/// What the last run left half done, and what the next start makes of it.
+struct LeftHalfDone {
+    enum class Stored { Nothing, LevelsOwnSlime, GiftOfTheLevel, NewGift };
+
+    const char* name;
+    const char* settings;  ///< as the last run committed them
+    Stored stored;
+    int levelAfter;
+    int awardsAfter;  ///< of 500 coins
+};
+
+void PrintTo(const LeftHalfDone& left, std::ostream* out) { *out << left.name; }
+
+const LeftHalfDone LEFT_HALF_DONE[] = {
+    {"WinBeforeItsPromotion", "set-int QuestWinPending 0", LeftHalfDone::Stored::LevelsOwnSlime, 1, 1},
+    {"WinBeforeItsCoins", "set-int QuestWinPending 0\nset-int QuestCurrentLevel 1",
+     LeftHalfDone::Stored::LevelsOwnSlime, 1, 1},
+    {"WinWhoseSlimeWasLost", "set-int QuestWinPending 0", LeftHalfDone::Stored::Nothing, 0, 0},
+    {"WinWithOnlyAGiftOfTheLevel", "set-int QuestWinPending 0", LeftHalfDone::Stored::GiftOfTheLevel, 0, 0},
+    {"LevelsResetAfterAnEarlierWin", "set-int QuestCurrentLevel 0", LeftHalfDone::Stored::LevelsOwnSlime, 0, 0},
+    {"StoredGift", "set-text GiftPending newGift", LeftHalfDone::Stored::NewGift, 0, 1},
+    {"LostGift", "set-text GiftPending newGift", LeftHalfDone::Stored::Nothing, 0, 0},
+};
+
+class StartAfterAnInterruptedSave : public testing::TestWithParam<LeftHalfDone> {};
+
+TEST_P(StartAfterAnInterruptedSave, CompletesOrForgetsIt) {
+    const LeftHalfDone& left = GetParam();
+    const TemporaryFolder data;
+    {
+        Player last({.dataFolder = data.Path()});
+        last.Run(fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
+        const std::string& levelUuid = QuestData::Instance().levels.front().uuid;
+        using Stored = LeftHalfDone::Stored;
+        if (left.stored == Stored::LevelsOwnSlime) PlantSlime("Crunch Time", levelUuid, true, true);
+        if (left.stored == Stored::GiftOfTheLevel) PlantSlime("Gift", levelUuid, false);
+        if (left.stored == Stored::NewGift) PlantSlime("Gift", NEW_GIFT_UUID, false);
+        last.Run(left.settings);
+        last.Finish();
+    }
+    Player next({.dataFolder = data.Path()});
+    next.Run("wait 2");
+    EXPECT_EQ(Settings().GetInt(CURRENT_LEVEL_KEY), left.levelAfter);
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_WIN), left.awardsAfter);
+    EXPECT_EQ(Settings().HasKey("GiftPaid." + NEW_GIFT_UUID), left.stored == LeftHalfDone::Stored::NewGift);
+    EXPECT_FALSE(Settings().HasKey(WIN_PENDING_KEY));
+    EXPECT_FALSE(Settings().HasKey("GiftPending"));
+    next.Finish();
 }
 
-TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilled) {
-    ForEachOperation("kill", [](const fs::path& folder, const std::string& script) {
-        std::ofstream(folder / "save.play") << script;
-        const fs::path program = DiskFiles::DefaultPackagedFolder().replace_filename("quelmora-play");
-        const int status =
-            std::system(fmt::format("cd '{0}' && exec '{1}' --data '{2}' '{2}/save.play'",
-                                    fs::path(TestData("../scripts")).string(), program.string(), folder.string())
-                            .c_str());
-        const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        EXPECT_TRUE(wasKilled || status == 0);
-        return wasKilled;
-    });
-}
+INSTANTIATE_TEST_SUITE_P(Each, StartAfterAnInterruptedSave, testing::ValuesIn(LEFT_HALF_DONE),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Each, SavingTest, testing::ValuesIn(SAVINGS),
                          [](const auto& info) { return info.param.name; });

@@ -36,10 +36,10 @@ void PlayWell(Player& player) {
     player.Run("include steps/win-first-level.play\ngo-home\nexpect files Slimes 3");
 }
 
-std::string PlantSlime(const std::string& label, const std::string& uuid, bool isLocal) {
+std::string PlantSlime(const std::string& label, const std::string& uuid, bool isLocal, bool isQuest) {
     using namespace SlimeStorage;
     constexpr std::string_view ORIGINAL = "gummy-party";
-    const std::string name = CreateUserFname(uuid, isLocal, false, label, "dc");
+    const std::string name = CreateUserFname(uuid, isLocal, isQuest, label, "dc");
     SlimeData slime = GetSlimeData(ORIGINAL);
     slime.slimeUUID = uuid;
     SaveSlimeData(GetPersistentFname(name), slime);

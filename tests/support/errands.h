@@ -13,6 +13,6 @@ void PlayASlime(Player& player);
 void PlayWell(Player& player);
 
 /// Puts a copy of a packaged slime into the data folder, as one of the player's, and returns its name.
-std::string PlantSlime(const std::string& label, const std::string& uuid, bool isLocal = true);
+std::string PlantSlime(const std::string& label, const std::string& uuid, bool isLocal = true, bool isQuest = false);
 
 }  // namespace quelmora

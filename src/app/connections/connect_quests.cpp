@@ -1,5 +1,8 @@
 #include "app/connections/connections.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/notifications/notif_helper.h"
 #include "app/start_up/start_up.h"
 #include "collection/gallery/slime_gallery.h"
@@ -20,10 +23,11 @@ void ConnectQuests() {
         return NotifHelper::Instance().IsPendingAction() || quest.IsStarting() || quest.IsActive() || isBusyElsewhere();
     };
 
-    QuestManager::Instance().findSlimeByUuid = [](const std::string& uuid) -> std::optional<SlimeUIElement> {
-        const SlimeGallery& gallery = SlimeGallery::Instance();
-        if (!gallery.SlimeUuidExists(uuid)) return std::nullopt;
-        return gallery.GetSlimeUIFromUuid(uuid);
+    QuestManager::Instance().findSlimesByUuid = [](const std::string& uuid) {
+        std::vector<SlimeUIElement> namesakes;
+        std::ranges::copy_if(SlimeGallery::Instance().Entries(), std::back_inserter(namesakes),
+                             [&](const SlimeUIElement& entry) { return entry.uuid == uuid; });
+        return namesakes;
     };
 }
 

@@ -1,8 +1,12 @@
 #include "app/start_up/start_up.h"
 
+#include <algorithm>
+
 #include "app/start_up/splash_overlay.h"
 #include "app/start_up/start_up_events.h"
 #include "app/start_up/version_upgrade.h"
+#include "collection/gallery/slime_gallery.h"
+#include "collection/gifts/gift_receiver.h"
 #include "core/storage/slime_storage.h"
 #include "core/usage/app_timer.h"
 #include "core/usage/installation.h"
@@ -15,6 +19,8 @@
 #include "platform/remote_config.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
+#include "quests/quest_manager.h"
+#include "quests/results/rewards.h"
 #include "shell/coins/info_panel.h"
 #include "shell/experiments/remote_ab_tester.h"
 #include "shell/hints/finger_panel.h"
@@ -58,6 +64,7 @@ void StartUp::OnStart() {
     const StopwatchTimer stopwatch = StopwatchTimer::Start();
     Device().window->SetVerticalSync(false);
     SetTargetFrameRate(Screens::SLIME_FRAME_RATE);
+    SettleInterruptedSaves();
     LoadLastSlime();
     Screens::Instance().SetAppState(AppState::Play);
 
@@ -66,6 +73,18 @@ void StartUp::OnStart() {
     VersionUpgrade(*prevVersion);
     AppTimer::Instance().Start(TimerSection::playTime);
     Log::Info("Started in {:.3f} s", stopwatch.Total());
+}
+
+// A win or a gift whose save the end of the last run cut short is completed from what reached the disk, before the
+// last slime is read.
+void StartUp::SettleInterruptedSaves() {
+    SettleInterruptedWin(QuestManager::Instance().findSlimesByUuid(InterruptedWinUuid()));
+    const std::string giftUuid = GiftReceiver::InterruptedGiftUuid();
+    if (giftUuid.empty()) return;
+    const std::vector<SlimeUIElement>& entries = SlimeGallery::Instance().Entries();
+    GiftReceiver::SettleInterruptedGift(std::ranges::any_of(entries, [&](const SlimeUIElement& entry) {
+        return entry.uuid == giftUuid && entry.isUser && !entry.isLocal;
+    }));
 }
 
 void StartUp::LoadLastSlime() {

@@ -51,6 +51,7 @@ private:
     void OnPause(bool isPaused) override;
 
     static void PrepareSaveFolders();
+    static void SettleInterruptedSaves();
     static void LoadLastSlime();
     static void DecideLongLock();
 

@@ -35,6 +35,25 @@ Routine WaitForSlimeChange() {
 // A gift pays once, also when it has been deleted and its link is opened again.
 std::string PaidKey(std::string_view uuid) { return fmt::format("GiftPaid.{}", uuid); }
 
+/// The identifier of a new gift that is being stored, or has been, and whose coins have not landed yet.
+constexpr std::string_view PENDING_KEY = "GiftPending";
+
+// The mark goes with the coins, in the same commit, so that a gift pays once whenever the game ends.
+void AwardCoins(const std::string& uuid) {
+    Settings().SetInt(PaidKey(uuid), 1);
+    Economics::Instance().GiftReceiveCreditAward([uuid] {
+        if (Settings().GetString(PENDING_KEY) == uuid) Settings().DeleteKey(PENDING_KEY);
+    });
+}
+
+/// Before the gift's files: a run that ends after them leaves the mark, and the next start pays.
+bool MarkPending(const std::string& uuid) {
+    Settings().SetString(PENDING_KEY, uuid);
+    if (Settings().Save()) return true;
+    Settings().DeleteKey(PENDING_KEY);
+    return false;
+}
+
 void ShowCoinBar() { InfoPanel::Instance().InfoPanelShow(true, false, false, true); }
 
 void Paint(Object& panel, const std::string& prefix, Color color) {
@@ -147,8 +166,15 @@ Routine GiftReceiver::KeepNewGift() {
     slimer.EnableSlimeGraphics();
     SceneObject("Bowl").SetActive(false);
     Screens::Instance().InitPlayMode();
-    if (!slimer.InitSlimeAndSave(false, false, false)) throw std::runtime_error("Unable to save the gift");
-    if (!Settings().HasKey(PaidKey(slimer.slimeUUID))) rewardDueFor = slimer.slimeUUID;
+    const std::string uuid = slimer.slimeUUID;
+    const bool isPaid = Settings().HasKey(PaidKey(uuid));
+    if (!isPaid && !MarkPending(uuid))
+        throw std::runtime_error("Unable to save the gift: the settings can't be written");
+    if (!slimer.InitSlimeAndSave(false, false, false)) {
+        if (!isPaid) Settings().DeleteKey(PENDING_KEY);
+        throw std::runtime_error("Unable to save the gift");
+    }
+    if (!isPaid) rewardDueFor = uuid;
 
     SlimeSwitcher::Instance().OnChangeSlime(slimer.slimeName, "gift");
     mainPanel->DeepChild<CanisterHolder>("CanisterHolder").Set(slimer);
@@ -188,10 +214,23 @@ void GiftReceiver::OnOpenCan() {
 
 bool GiftReceiver::PayReward() {
     if (rewardDueFor.empty()) return false;
-    Settings().SetInt(PaidKey(std::exchange(rewardDueFor, {})), 1);
-    Economics::Instance().GiftReceiveCreditAward();
+    AwardCoins(std::exchange(rewardDueFor, {}));
     return true;
 }
+
+void GiftReceiver::SettleInterruptedGift(bool isStored) {
+    const std::string uuid = InterruptedGiftUuid();
+    if (uuid.empty()) return;
+    if (isStored) {
+        Log::Info("Paying for a gift that the last run stored: {}", uuid);
+        AwardCoins(uuid);
+    } else {
+        Settings().DeleteKey(PENDING_KEY);
+    }
+    Settings().Save();
+}
+
+std::string GiftReceiver::InterruptedGiftUuid() { return Settings().GetString(PENDING_KEY); }
 
 void GiftReceiver::PayAtOnce() {
     PayReward();

@@ -7,9 +7,9 @@
 
 namespace quelmora {
 
-void CoinAwards::AddCall(int coins) {
+void CoinAwards::AddCall(int coins, std::function<void()> settle) {
     constexpr float DELAY = 1.5f;
-    waiting.push_back({coins, GameTime() + DELAY});
+    waiting.push_back({coins, GameTime() + DELAY, std::move(settle)});
 }
 
 void CoinAwards::OnUpdate() {
@@ -21,8 +21,10 @@ void CoinAwards::PayAll() {
 }
 
 void CoinAwards::PayOldest() {
-    Settings().AddInt(Economics::COINS_KEY, waiting.front().coins);
+    const Award award = std::move(waiting.front());
     waiting.pop_front();
+    Settings().AddInt(Economics::COINS_KEY, award.coins);
+    if (award.settle) award.settle();
 }
 
 }  // namespace quelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/scene/component.h"
 #include "platform/support/singleton.h"
@@ -10,13 +11,15 @@ namespace quelmora {
 /// Pays awards a moment late, so that the balance grows as the flying coins land.
 class CoinAwards : public Component, public Singleton<CoinAwards> {
 public:
-    void AddCall(int coins);
+    /// `settle` runs as the coins land, so that what it stores is committed with them.
+    void AddCall(int coins, std::function<void()> settle = {});
     void PayAll();
 
 private:
     struct Award {
         int coins;
         float dueTime;
+        std::function<void()> settle;
     };
 
     void OnUpdate() override;

@@ -102,12 +102,16 @@ void Economics::OnPlayFingerUp() {
     lastFingerUpCreditTime = GameTime();
 }
 
-void Economics::QuestCreditAward() { CoinAwards::Instance().AddCall(QUEST_AWARD); }
+void Economics::QuestCreditAward(std::function<void()> settle) {
+    CoinAwards::Instance().AddCall(QUEST_AWARD, std::move(settle));
+}
 
 void Economics::GuessCreditAward() { CoinAwards::Instance().AddCall(GUESS_AWARD); }
 
 void Economics::CreateCreditAward() { CoinAwards::Instance().AddCall(CREATE_AWARD); }
 
-void Economics::GiftReceiveCreditAward() const { CoinAwards::Instance().AddCall(creditsGiftReceive); }
+void Economics::GiftReceiveCreditAward(std::function<void()> settle) const {
+    CoinAwards::Instance().AddCall(creditsGiftReceive, std::move(settle));
+}
 
 }  // namespace quelmora

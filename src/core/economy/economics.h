@@ -44,10 +44,11 @@ public:
     void OnPlayFingerUp();
     float SlimeMoveTime() const { return slimeMoveTime; }
 
-    void QuestCreditAward();
+    /// `settle` runs as the coins land (`CoinAwards::AddCall`).
+    void QuestCreditAward(std::function<void()> settle = {});
     void GuessCreditAward();
     void CreateCreditAward();
-    void GiftReceiveCreditAward() const;
+    void GiftReceiveCreditAward(std::function<void()> settle = {}) const;
 
     bool IsGallerySlimePurchasable() const { return isGallerySlimePurchasable; }
     void MakeGallerySlimesPurchasable() { isGallerySlimePurchasable = true; }

@@ -51,6 +51,7 @@ void QuestSummaryPanel::ShowResults(const QuestResults& results, TexturePtr leve
     GetObject().SetActive(true);
 
     success = results.IsRight();
+    paysCoins = success;
     lineup.clear();
     for (std::size_t i = 0; i < MARK_PANELS.size(); ++i) AnalyzeResult(results.marks[i], Part(MARK_PANELS[i]));
     lineup.push_back({Part(success ? "TolliSuccess" : "TolliFail"), "", 0});
@@ -96,7 +97,7 @@ void QuestSummaryPanel::AdvanceLineup() {
     Reveal(lineup[currentLineupIndex++]);
     timer = 0;
     if (currentLineupIndex < lineup.size()) return;
-    if (success) {
+    if (paysCoins) {
         CoinCollector::Instance().Fly(nullptr, Economics::Instance().creditsQuest);
     } else {
         Economics::Instance().AddCredits(0, "other", true);

@@ -23,6 +23,8 @@ public:
     void ShowResults(const QuestResults& results, TexturePtr levelIcon, const QuestAttempt& attempt);
     /// Reveals the marks from the first.
     void StartLineup();
+    /// The win couldn't be kept, so no coins fly for it.
+    void WithholdCoins() { paysCoins = false; }
 
 private:
     enum class State { OFF, RENDER_ICON, LINEUP_ANIMATION, IDLE, SHRINK };
@@ -40,6 +42,7 @@ private:
     std::vector<LineupData> lineup;
     std::size_t currentLineupIndex = 0;
     bool success = false;
+    bool paysCoins = false;
     State state = State::OFF;
     float timer = 0;
 };

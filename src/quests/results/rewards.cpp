@@ -1,6 +1,8 @@
 #include "quests/results/rewards.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -21,14 +23,57 @@ namespace {
 void ReplaceGift(const SlimeUIElement& gift, const std::string& successor) {
     if (SlimeSwitcher::SavedSlimeName() == gift.name) {
         Settings().SetString(SlimeSwitcher::SLIME_NAME_KEY, successor);
-        Settings().Save();
+        // The next start would look for the gift.
+        if (!Settings().Save()) return Log::Warning("The gift stays beside the quest's slime until the settings save");
     }
     try {
         Slimer::DeleteSlime(gift);
     } catch (const FileError& error) {
         Log::Warning("The gift stays beside the quest's slime: {}", error.what());
     }
-    SlimeDirectory::Instance().CreateSlimeList();
+}
+
+bool IsKept(const SlimeUIElement& namesake) { return !namesake.IsDeleteable(); }
+
+/// The player's own slime of the level, or a built-in one, whichever came first.
+const SlimeUIElement* KeptOf(const std::vector<SlimeUIElement>& namesakes) {
+    const auto kept = std::ranges::find_if(namesakes, IsKept);
+    return kept == namesakes.end() ? nullptr : &*kept;
+}
+
+void ReplaceGifts(const std::vector<SlimeUIElement>& namesakes, const std::string& successor) {
+    bool isReplaced = false;
+    for (const SlimeUIElement& namesake : namesakes) {
+        if (IsKept(namesake)) continue;
+        ReplaceGift(namesake, successor);
+        isReplaced = true;
+    }
+    if (isReplaced) SlimeDirectory::Instance().CreateSlimeList();
+}
+
+std::optional<int> PendingWin() {
+    if (!Settings().HasKey(WIN_PENDING_KEY)) return std::nullopt;
+    return Settings().GetInt(WIN_PENDING_KEY);
+}
+
+int NextIndex(int levelIndex) { return (levelIndex + 1) % (QuestData::Instance().LastIndex() + 1); }
+
+// The mark goes with the coins, in the same commit, so that a win pays once whenever the game ends.
+void AwardCoins(int levelIndex) {
+    Economics::Instance().QuestCreditAward([levelIndex] {
+        if (PendingWin() == levelIndex) Settings().DeleteKey(WIN_PENDING_KEY);
+    });
+}
+
+CreateElement* Promote(int levelIndex, const ChallengeData& level) {
+    const bool questsUnlockElements = Economics::EconomicsMode() <= Economics::Mode::Legacy;
+    CreateElement* reward = questsUnlockElements ? QuestData::RewardOf(level) : nullptr;
+    const bool isUnlockedNow = reward && reward->QuestUnlock();
+    AwardCoins(levelIndex);
+
+    Settings().SetInt(CURRENT_LEVEL_KEY, NextIndex(levelIndex));
+    Settings().Save();
+    return isUnlockedNow ? reward : nullptr;
 }
 
 }  // namespace
@@ -38,26 +83,62 @@ int StoredLevelIndex() {
 }
 
 CreateElement* PromoteLevelAndUnlockRewards(const QuestAttempt& attempt) {
-    const bool questsUnlockElements = Economics::EconomicsMode() <= Economics::Mode::Legacy;
-    CreateElement* reward = questsUnlockElements ? QuestData::RewardOf(attempt.level) : nullptr;
-    const bool isUnlockedNow = reward && reward->QuestUnlock();
-    Economics::Instance().QuestCreditAward();
-
-    Settings().SetInt(CURRENT_LEVEL_KEY, (attempt.levelIndex + 1) % (QuestData::Instance().LastIndex() + 1));
-    Settings().Save();
-    return isUnlockedNow ? reward : nullptr;
+    return Promote(attempt.levelIndex, attempt.level);
 }
 
-void SaveQuestSlime(const QuestAttempt& attempt, const std::optional<SlimeUIElement>& namesake) {
+// The win is marked before the files are written: a run that ends between the slime and the promotion leaves the
+// mark, and the next start completes the win from what it finds on the disk.
+bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElement>& namesakes) {
     Slimer& slimer = Slimer::Instance();
     slimer.recipeData = attempt.recipeData;
     slimer.slimeUUID = attempt.level.uuid;
     slimer.displayLabel = attempt.level.levelName;
-    if (namesake && !namesake->IsDeleteable()) return;
 
-    // The gift goes only once the result is safe, or a full disk would lose both.
-    const bool isSaved = slimer.InitSlimeAndSave(false, true, true, fmt::format("{:05}_", attempt.LevelNumber()));
-    if (isSaved && namesake) ReplaceGift(*namesake, slimer.slimeName);
+    Settings().SetInt(WIN_PENDING_KEY, attempt.levelIndex);
+    if (!Settings().Save()) {
+        // Without the mark a file of the level could outlive a promotion that never reached the store.
+        Settings().DeleteKey(WIN_PENDING_KEY);
+        slimer.saveFailed.Emit();
+        return false;
+    }
+    if (KeptOf(namesakes)) return true;
+
+    // The gifts go only once the result is safe, or a full disk would lose both.
+    if (!slimer.InitSlimeAndSave(false, true, true, fmt::format("{:05}_", attempt.LevelNumber()))) {
+        Settings().DeleteKey(WIN_PENDING_KEY);
+        Settings().Save();
+        return false;
+    }
+    ReplaceGifts(namesakes, slimer.slimeName);
+    return true;
+}
+
+std::string InterruptedWinUuid() {
+    const std::optional<int> won = PendingWin();
+    if (!won || *won < 0 || *won >= QuestData::Instance().LastIndex()) return {};
+    return QuestData::Instance().levels[*won].uuid;
+}
+
+void SettleInterruptedWin(const std::vector<SlimeUIElement>& namesakes) {
+    const std::optional<int> won = PendingWin();
+    if (!won) return;
+    const int stored = Settings().GetInt(CURRENT_LEVEL_KEY);
+    const SlimeUIElement* kept = KeptOf(namesakes);
+    if (InterruptedWinUuid().empty() || (stored != *won && stored != NextIndex(*won))) {
+        Log::Warning("A won level's mark didn't match the quest's progress: {}", *won);
+        Settings().DeleteKey(WIN_PENDING_KEY);
+    } else if (stored == NextIndex(*won)) {
+        Log::Info("Paying for level {}, won in the last run", *won + 1);
+        AwardCoins(*won);
+    } else if (kept) {
+        Log::Info("Completing level {}, won in the last run", *won + 1);
+        if (kept->isUser) ReplaceGifts(namesakes, kept->name);
+        Promote(*won, QuestData::Instance().levels[*won]);
+    } else {
+        Log::Info("Level {} was won as the last run ended, and its slime was lost: it is offered again", *won + 1);
+        Settings().DeleteKey(WIN_PENDING_KEY);
+    }
+    Settings().Save();
 }
 
 }  // namespace quelmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "core/storage/slime_ui_element.h"
 #include "quests/quest_attempt.h"
@@ -10,6 +10,8 @@ namespace quelmora {
 class CreateElement;
 
 constexpr std::string_view CURRENT_LEVEL_KEY = "QuestCurrentLevel";
+/// The index of a won level whose slime is being kept and whose coins have not landed yet.
+constexpr std::string_view WIN_PENDING_KEY = "QuestWinPending";
 
 /// The level to play next, whatever the store holds.
 int StoredLevelIndex();
@@ -17,8 +19,16 @@ int StoredLevelIndex();
 /// Pays for a won level and moves on to the next. Returns the element that this has unlocked, if any.
 CreateElement* PromoteLevelAndUnlockRewards(const QuestAttempt& attempt);
 
-/// Keeps the live slime as the level's result. `namesake` is the gallery's entry with the level's identifier:
-/// a gift makes way for the result, and any other is kept in its place.
-void SaveQuestSlime(const QuestAttempt& attempt, const std::optional<SlimeUIElement>& namesake);
+/// Keeps the live slime as the level's result, and returns whether the win may move the level on: false when the
+/// slime could not be stored. `namesakes` are the gallery's entries with the level's identifier: gifts make way for
+/// the result, and any other is kept in its place.
+bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElement>& namesakes);
+
+/// Completes a win that the end of the last run cut short, or forgets it when its slime never got to the disk.
+/// For the start, once the gallery knows what is stored.
+void SettleInterruptedWin(const std::vector<SlimeUIElement>& namesakes);
+
+/// The identifier of the slime that `SettleInterruptedWin` looks for, or empty when no win is pending.
+std::string InterruptedWinUuid();
 
 }  // namespace quelmora

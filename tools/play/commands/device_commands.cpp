@@ -94,10 +94,13 @@ void AnswerWallpaper(Stage& stage, Arguments& args) {
     stage.game.device.answers.setsWallpaper = answer == "success";
 }
 
-void AnswerDisk(Stage& stage, Arguments& args) {
-    const auto effect =
-        args.Choice({"fail", "kill"}) == "fail" ? FileFault::Effect::Fail : FileFault::Effect::KillProcess;
-    stage.game.device.answers.fileFault = FileFault{args.Integer(), effect};
+/// `answer disk` and `answer settings`.
+Command AnswerFault(std::optional<FileFault> DeviceAnswers::*fault) {
+    return WithoutStarting([=](Stage& stage, Arguments& args) {
+        const auto effect =
+            args.Choice({"fail", "kill"}) == "fail" ? FileFault::Effect::Fail : FileFault::Effect::KillProcess;
+        stage.game.device.answers.*fault = FileFault{args.Integer(), effect};
+    });
 }
 
 }  // namespace
@@ -117,7 +120,8 @@ Commands DeviceCommands() {
         {"answer pick", WithoutStarting(AnswerPick)},
         {"answer share", WithoutStarting(AnswerShare)},
         {"answer wallpaper", WithoutStarting(AnswerWallpaper)},
-        {"answer disk", WithoutStarting(AnswerDisk)},
+        {"answer disk", AnswerFault(&DeviceAnswers::fileFault)},
+        {"answer settings", AnswerFault(&DeviceAnswers::settingsFault)},
         {"answer permissions", Answer(&DeviceAnswers::grantsPermissions, "granted", "denied")},
         {"answer save", Answer(&DeviceAnswers::savesPhotos, "success", "failure")},
         {"answer network", Answer(&DeviceAnswers::isReachable, "on", "off")},

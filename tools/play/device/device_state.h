@@ -43,6 +43,8 @@ struct DeviceAnswers {
     glm::vec2 dpi{200, 200};
     glm::vec3 acceleration{};
     std::optional<FileFault> fileFault;
+    /// Counts the writes to the settings database; one that fails leaves the database failing until a restart.
+    std::optional<FileFault> settingsFault;
     bool protectsPackagedFolder = false;  ///< what the developer tools write there is dropped
 };
 

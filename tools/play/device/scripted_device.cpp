@@ -7,6 +7,7 @@
 #include "platform/common/seeded_random.h"
 #include "platform/desktop/storage/sqlite_settings.h"
 #include "play/device/faulty_files.h"
+#include "play/device/faulty_settings.h"
 #include "play/device/scripted_services.h"
 #include "play/device/scripted_window.h"
 #include "play/device/virtual_clock.h"
@@ -18,6 +19,11 @@ ScriptedDevice::ScriptedDevice(DeviceOptions chosen) : options(std::move(chosen)
     if (options.packagedFolder.empty()) options.packagedFolder = DiskFiles::DefaultPackagedFolder();
     if (options.hasGraphics) surface.emplace(GlSurface::Kind::Offscreen, options.screenSize);
     Start(FIRST_START);
+}
+
+ScriptedDevice::~ScriptedDevice() {
+    platform.reset();  // the settings may write as they close
+    UseFaultySettingsDisk(nullptr);
 }
 
 void ScriptedDevice::Restart() {
@@ -32,6 +38,8 @@ void ScriptedDevice::Start(UtcTime now) {
     platform->clock = std::make_unique<VirtualClock>(now);
     platform->random = std::make_unique<SeededRandom>(options.seed);
     platform->files = std::make_unique<FaultyFiles>(options.dataFolder, options.packagedFolder, answers, record);
+    if (answers.settingsFault && answers.settingsFault->countdown <= 0) answers.settingsFault.reset();
+    UseFaultySettingsDisk(&answers);
     platform->settings = std::make_unique<SqliteSettings>(options.dataFolder, *platform->clock);
     platform->window = std::make_unique<ScriptedWindow>(options.screenSize, answers, record);
     platform->remote = std::make_unique<JsonRemoteConfig>();

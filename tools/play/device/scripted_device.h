@@ -31,6 +31,9 @@ public:
         std::chrono::sys_days(std::chrono::year(2025) / 3 / 3) + std::chrono::hours(10);
 
     explicit ScriptedDevice(DeviceOptions options = {});
+    ~ScriptedDevice();
+    ScriptedDevice(const ScriptedDevice&) = delete;
+    ScriptedDevice& operator=(const ScriptedDevice&) = delete;
 
     /// Starts the platform anew; destroy the `Engine` first. The data folder, the wall clock, the remote values,
     /// the answers and the record carry over.

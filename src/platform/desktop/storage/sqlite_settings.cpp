@@ -90,15 +90,17 @@ void SqliteSettings::MarkChanged(std::string_view key) {
     changedKeys.emplace(key);
 }
 
-void SqliteSettings::Save() {
-    if (changedKeys.empty()) return;
+bool SqliteSettings::Save() {
+    if (changedKeys.empty()) return true;
     try {
         database->Commit(values, changedKeys);
         changedKeys.clear();
         OnSuccess();
+        return true;
     } catch (const DatabaseError& error) {
         commitTime = clock.RealTime() + RETRY_DELAY;
         OnFailure("save the settings", error);
+        return false;
     }
 }
 

@@ -28,7 +28,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
 
     /// A failure is logged, and the changes are kept for another try.
-    void Save() override;
+    bool Save() override;
 
     void Poll() override;
     void OnPause(bool isPaused) override;
