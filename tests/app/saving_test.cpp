@@ -55,6 +55,19 @@ void ExpectWholeGift(Player& player) {
     EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), 1);
 }
 
+/// Plays the script in the play tool's own process, and returns whether a fault killed it.
+bool PlayUntilKilled(const fs::path& folder, const std::string& script) {
+    std::ofstream(folder / "save.play") << script;
+    const fs::path program = DiskFiles::DefaultPackagedFolder().replace_filename("quelmora-play");
+    const int status =
+        std::system(fmt::format("cd '{0}' && exec '{1}' --data '{2}' '{2}/save.play'",
+                                fs::path(TestData("../scripts")).string(), program.string(), folder.string())
+                        .c_str());
+    const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(wasKilled || status == 0);
+    return wasKilled;
+}
+
 struct Saving {
     const char* name;
     std::string (*script)();  ///< from the selection
@@ -160,19 +173,7 @@ protected:
         });
     }
 
-    void KillAtEach(std::string_view target) {
-        ForEachOperation({target, "kill"}, [](const fs::path& folder, const std::string& script) {
-            std::ofstream(folder / "save.play") << script;
-            const fs::path program = DiskFiles::DefaultPackagedFolder().replace_filename("quelmora-play");
-            const int status =
-                std::system(fmt::format("cd '{0}' && exec '{1}' --data '{2}' '{2}/save.play'",
-                                        fs::path(TestData("../scripts")).string(), program.string(), folder.string())
-                                .c_str());
-            const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-            EXPECT_TRUE(wasKilled || status == 0);
-            return wasKilled;
-        });
-    }
+    void KillAtEach(std::string_view target) { ForEachOperation({target, "kill"}, PlayUntilKilled); }
 
     TemporaryFolder earlier;
     std::vector<std::string> keptUuids;
@@ -186,6 +187,35 @@ TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilled) { KillAtEach("disk"); }
 TEST_P(SavingTest, NothingIsLostWhenTheSettingsCantBeWritten) { FailEach("settings"); }
 
 TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilledInASettingsWrite) { KillAtEach("settings"); }
+
+// The first gift's coins are still flying when the second one's save is cut off.
+TEST(GiftsInARow, TheFirstKeepsItsCoinsWhenTheNextIsCutOff) {
+    const TemporaryFolder data;
+    std::string script;
+    {
+        Player last({.dataFolder = data.Path()});
+        last.Run(fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
+        script = fmt::format(R"(open-link {}
+            include steps/open-gift.play
+            until shown CloseGiftButton
+            answer disk kill 1
+            open-link {}
+            frames 5
+            tap OpenGiftButton
+            wait 2)",
+                             SampleGiftLink("gold", "firstGift"), SampleGiftLink("gold", NEW_GIFT_UUID));
+        last.Finish();
+    }
+    const bool wasKilled = PlayUntilKilled(data.Path(), script);
+    ASSERT_TRUE(wasKilled);
+
+    Player next({.dataFolder = data.Path()});
+    next.Run("wait 2");
+    EXPECT_TRUE(SlimeGallery::Instance().SlimeUuidExists("firstGift"));
+    EXPECT_FALSE(SlimeGallery::Instance().SlimeUuidExists(NEW_GIFT_UUID));
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), 1);
+    next.Finish();
+}
 
 /// What the last run left half done, and what the next start makes of it.
 struct LeftHalfDone {

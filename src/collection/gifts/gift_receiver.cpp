@@ -48,6 +48,8 @@ void AwardCoins(const std::string& uuid) {
 
 /// Before the gift's files: a run that ends after them leaves the mark, and the next start pays.
 bool MarkPending(const std::string& uuid) {
+    // The last gift's coins may still be on their way, and its paid key would go out with this mark: they land now.
+    if (Settings().HasKey(PENDING_KEY)) CoinAwards::Instance().PayAll();
     Settings().SetString(PENDING_KEY, uuid);
     if (Settings().Save()) return true;
     Settings().DeleteKey(PENDING_KEY);
