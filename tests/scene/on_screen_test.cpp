@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "core/catalogue/create_data.h"
@@ -37,12 +38,9 @@ Rect Bounds(const Object& object) {
     if (!canvas || !object.Find<UiRect>()) return ScreenRect(object);
     const Rect local = object.Get<UiRect>().LocalRect();
     const Mat4 toWorld = object.WorldMatrix();
-    Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        const Vec2 onScreen = canvas->GetCamera().WorldToScreen(TransformPoint(toWorld, Vec3(corner, 0)));
-        bounds = {glm::min(bounds.min, onScreen), glm::max(bounds.max, onScreen)};
-    }
-    return bounds;
+    std::array<Vec2, 4> corners = Corners(local);
+    for (Vec2& corner : corners) corner = canvas->GetCamera().WorldToScreen(TransformPoint(toWorld, Vec3(corner, 0)));
+    return BoundsOf(corners);
 }
 
 /// Where the words of a text stand on the screen, as it lays them out now.
@@ -51,10 +49,6 @@ Rect WordsOnScreen(Text& text) {
     const Vec2 scale = box.Size() / text.GetObject().Get<UiRect>().Size();
     const Vec2 half = text.Layout().size * scale / 2.0f;
     return {box.Center() - half, box.Center() + half};
-}
-
-bool Overlap(const Rect& one, const Rect& other) {
-    return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
 }
 
 bool TakesMoreThanOneLine(const TextLayout& layout) {

@@ -57,7 +57,7 @@ void Image::Paint(const PaintContext& context, UiMesh& mesh) {
 
 void Image::PaintShadow(const PaintContext& context, UiMesh& mesh) const {
     const Vec2 drop{0, shadow.drop};
-    const RoundedBox box{.area = {context.rect.min - drop, context.rect.max - drop},
+    const RoundedBox box{.area = Shifted(context.rect, -drop),
                          .radius = cornerRadius,
                          .softness = shadow.softness,
                          .pixel = 1.0f / context.Scale(),

@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/ui/draw/draw_list.h"
-
 namespace quelmora {
-
-namespace {
-
-Rect Shifted(const Rect& rect, float shift) { return {rect.min + Vec2(0, shift), rect.max + Vec2(0, shift)}; }
-
-}  // namespace
 
 float CoveredArea(const Rect& footprint, std::span<const Rect> keepClear) {
     float area = 0;
     for (const Rect& other : keepClear) {
-        if (!Overlap(footprint, other)) continue;
-        const Vec2 shared = Intersection(footprint, other).Size();
-        area += shared.x * shared.y;
+        if (Overlap(footprint, other)) area += Area(Intersection(footprint, other));
     }
     return area;
 }
@@ -31,12 +21,12 @@ float ClearShift(const Rect& footprint, const Rect& room, std::span<const Rect> 
     // Outwards from where it stands, a step up and then a step down, until the first height that covers nothing.
     const float start = std::clamp(from, lowest, highest);
     float best = start;
-    float leastCovered = CoveredArea(Shifted(footprint, start), keepClear);
+    float leastCovered = CoveredArea(Shifted(footprint, {0, start}), keepClear);
     for (float distance = STEP; leastCovered > 0 && (start + distance <= highest || start - distance >= lowest);
          distance += STEP) {
         for (const float shift : {start + distance, start - distance}) {
             if (shift > highest || shift < lowest) continue;
-            const float covered = CoveredArea(Shifted(footprint, shift), keepClear);
+            const float covered = CoveredArea(Shifted(footprint, {0, shift}), keepClear);
             if (covered < leastCovered) {
                 best = shift;
                 leastCovered = covered;

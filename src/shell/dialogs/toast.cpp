@@ -9,7 +9,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/draw/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/dialogs/clear_spot.h"
@@ -26,22 +25,6 @@ constexpr float COVERING_ALPHA = 0.5f;
 
 /// Below this, words are too faint to matter.
 constexpr float FAINT_ALPHA = 0.05f;
-
-Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
-Rect Inflated(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
-
-float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
-
-/// A rectangle of an object's own space, as drawn in another space: with its animated pose.
-Rect Mapped(const Mat4& toSpace, const Rect& local) {
-    Rect found{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        const Vec2 point(toSpace * glm::vec4(corner, 0, 1));
-        found = Union(found, {point, point});
-    }
-    return found;
-}
 
 /// Walks the canvas from the back, the way it is drawn, up to the message itself.
 class SightLines {
@@ -66,7 +49,7 @@ private:
 
         std::optional<Rect> ownPlate;
         if (const auto* rect = object.Find<UiRect>()) {
-            const Rect drawn = Mapped(toSpace, rect->LocalRect());
+            const Rect drawn = MappedBounds(toSpace, rect->LocalRect());  // with its animated pose
             if (const auto* clipRect = object.Find<ClipRect>(); clipRect && clipRect->IsEnabled()) {
                 clip = Intersection(clip, drawn);
             }
@@ -155,7 +138,7 @@ void Toast::KeepClear(bool glides) {
 
     float target = ClearShift(footprint, room, inSight, shift);
     // Where nothing is clear, it stays put rather than wander with every change under it.
-    const Rect there{footprint.min + Vec2(0, target), footprint.max + Vec2(0, target)};
+    const Rect there = Shifted(footprint, {0, target});
     if (glides && CoveredArea(there, inSight) > 0) target = shift;
 
     constexpr float GLIDE_RATE = 0.35f;
@@ -169,13 +152,12 @@ Rect Toast::Footprint() const {
     const Object& panel = GetObject();
     const auto& rect = panel.Get<UiRect>();
     const Vec2 placed = rect.AnchorPoint() + placedAt;
-    Rect footprint{rect.LocalRect().min + placed, rect.LocalRect().max + placed};
+    Rect footprint = Shifted(rect.LocalRect(), placed);
     for (int i = 0; i < panel.ChildCount(); ++i) {
         const Object& child = panel.ChildAt(i);
         const auto* childRect = child.Find<UiRect>();
         if (!child.IsActive() || !childRect) continue;
-        const Vec2 at = Vec2(child.localPosition) + placed;
-        footprint = Union(footprint, {childRect->LocalRect().min + at, childRect->LocalRect().max + at});
+        footprint = Union(footprint, Shifted(childRect->LocalRect(), Vec2(child.localPosition) + placed));
     }
     return footprint;
 }

@@ -24,24 +24,7 @@ struct Lean {
     float scale = 1;
 };
 
-std::array<Vec2, 4> Corners(const Rect& rect) {
-    return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
-}
-
-Rect BoundsOf(std::span<const Vec2> points) {
-    Rect bounds{points.front(), points.front()};
-    for (const Vec2 point : points) {
-        bounds.min = glm::min(bounds.min, point);
-        bounds.max = glm::max(bounds.max, point);
-    }
-    return bounds;
-}
-
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 float AreaOf(std::span<const Vec2> polygon) {
     float twice = 0;
@@ -196,7 +179,7 @@ private:
         if (object.Find<ClipRect>()) {
             const std::optional<Rect> view = OnPanel(object);
             if (!view || !Overlap(clip, *view)) return;
-            clip = {glm::max(clip.min, view->min), glm::min(clip.max, view->max)};
+            clip = Intersection(clip, *view);
         }
         if (&object == &target) return AddWords(object, found.words, clip);
         if (IsControl(object) && !IsWithin(target, object)) AddControl(object, clip);
@@ -205,7 +188,7 @@ private:
     }
 
     static void AddClipped(std::vector<Rect>& rects, const Rect& rect, const Rect& clip) {
-        if (Overlap(rect, clip)) rects.push_back({glm::max(rect.min, clip.min), glm::min(rect.max, clip.max)});
+        if (Overlap(rect, clip)) rects.push_back(Intersection(rect, clip));
     }
 
     // With whatever of it juts out, such as a badge on its corner.

@@ -4,13 +4,6 @@
 
 namespace quelmora {
 
-inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
-inline bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 shared = Intersection(a, b).Size();
-    return shared.x > 0 && shared.y > 0;
-}
-
 /// Sorts meshes into few draw calls. A mesh joins an earlier call with the same ink and clip as long as it passes
 /// nothing that it overlaps, so a list takes as many calls as one of its rows does.
 class DrawList {

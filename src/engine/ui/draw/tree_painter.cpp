@@ -32,7 +32,7 @@ using GraphicVisitor = std::function<void(Graphic&, const PaintContext&)>;
 void VisitOwnGraphics(const Object& object, const PaintContext& context, const GraphicVisitor& visit) {
     const Rect& rect = context.rect;
     if (!(rect.Size().x > 0 && rect.Size().y > 0)) return;
-    if (!Overlap(context.BoundsOf({rect.min - OVERHANG, rect.max + OVERHANG}), context.clip)) return;
+    if (!Overlap(context.BoundsOf(Inflated(rect, OVERHANG)), context.clip)) return;
 
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
