@@ -51,11 +51,6 @@ Rect WordsOnScreen(Text& text) {
     return {box.Center() - half, box.Center() + half};
 }
 
-bool TakesMoreThanOneLine(const TextLayout& layout) {
-    return std::ranges::any_of(layout.glyphs,
-                               [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
-}
-
 /// How wide the text is on one line at its own size.
 float OneLineWidth(const Text& text) {
     const StyledText styled = ReadPlainText(text.text, {text.fontSize, text.isBold});
@@ -212,7 +207,7 @@ TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
         const Vec2 size = face.Get<UiRect>().Size();
         const float symbol = row->symbol ? row->symbol->GetObject().Get<UiRect>().Size().x + size.y * 0.1f : 0;
         const float room = size.x - 2 * 0.1f * size.y;
-        if (TakesMoreThanOneLine(caption.Layout()) && OneLineWidth(caption) + symbol <= room &&
+        if (caption.Layout().TakesMoreThanOneLine() && OneLineWidth(caption) + symbol <= room &&
             caption.text.find('\n') == std::string::npos) {
             broken.push_back(fmt::format("{} \"{}\"", PathOf(face), caption.text));
         }

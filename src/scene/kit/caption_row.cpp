@@ -1,7 +1,5 @@
 #include "scene/kit/caption_row.h"
 
-#include <set>
-
 #include "engine/ui/ui_rect.h"
 
 namespace quelmora {
@@ -12,12 +10,6 @@ namespace {
 constexpr float END_PADDING = 0.24f;
 constexpr float SNUG_END_PADDING = 0.1f;  // what a caption may take of the ends to stay on one line
 constexpr float SYMBOL_GAP = 0.1f;
-
-int LinesOf(const TextLayout& layout) {
-    std::set<float> lines;
-    for (const PlacedGlyph& glyph : layout.glyphs) lines.insert(glyph.pen.y);
-    return static_cast<int>(lines.size());
-}
 
 }  // namespace
 
@@ -37,7 +29,7 @@ void CaptionRow::Arrange() {
         arrangedFor = settings;
         padding = height * SNUG_END_PADDING;
         PlaceCaption(symbolRoom);
-        if (!caption->wraps || LinesOf(caption->Layout()) > 1) padding = height * END_PADDING;
+        if (!caption->wraps || caption->Layout().TakesMoreThanOneLine()) padding = height * END_PADDING;
     }
     PlaceCaption(symbolRoom);
     if (!symbolRect) return;

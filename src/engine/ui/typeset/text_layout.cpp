@@ -208,6 +208,10 @@ private:
 
 }  // namespace
 
+bool TextLayout::TakesMoreThanOneLine() const {
+    return std::ranges::any_of(glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != glyphs.front().pen.y; });
+}
+
 TextLayout LayOutText(const StyledText& text, const TextBox& box, Font& font) {
     return Typesetter(text, box, font).Set();
 }

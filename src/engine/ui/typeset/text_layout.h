@@ -26,6 +26,9 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;  ///< line by line from the top, each from left to right
     Vec2 size{};                      ///< of the part of the box that is used
     Vec2 end{};                       ///< where a caret stands after the last character
+
+    /// Whether the text broke onto a second line.
+    bool TakesMoreThanOneLine() const;
 };
 
 /// Wraps the text at spaces, shrinks it until it fits the box and centres it in the box's height.
