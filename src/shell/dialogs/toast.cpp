@@ -1,6 +1,5 @@
 #include "shell/dialogs/toast.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -44,7 +43,7 @@ private:
             isDone = true;
             return;
         }
-        if (const auto* group = object.Find<CanvasGroup>()) alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        if (const auto* group = object.Find<CanvasGroup>()) alpha *= Clamp01(group->alpha);
         if (alpha < FAINT_ALPHA) return;
 
         std::optional<Rect> ownPlate;
