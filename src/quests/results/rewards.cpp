@@ -115,6 +115,7 @@ bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElemen
 
 std::string InterruptedWinUuid() {
     const std::optional<int> won = PendingWin();
+    // The last entry is never played, so it is never won.
     if (!won || *won < 0 || *won >= QuestData::Instance().LastIndex()) return {};
     return QuestData::Instance().levels[*won].uuid;
 }
