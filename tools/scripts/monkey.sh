@@ -3,7 +3,9 @@
 # Usage: monkey.sh BUILD_FOLDER JOBS STEPS SEED...
 set -euo pipefail
 
-export PROGRAM=$1/test-app MONKEY_STEPS=$3 LP_NUM_THREADS=0 UBSAN_OPTIONS=print_stacktrace=1
+# Without the driver's shader cache: with it, the leak check at exit crashed now and then in the tests, and a run
+# would keep what the last one compiled.
+export PROGRAM=$1/test-app MONKEY_STEPS=$3 LP_NUM_THREADS=0 UBSAN_OPTIONS=print_stacktrace=1 MESA_SHADER_CACHE_DISABLE=true
 
 run() {
     local output
