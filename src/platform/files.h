@@ -33,8 +33,14 @@ public:
     /// Names of the folder's files in ascending order; none when the folder is missing.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
+    /// Names of everything in the folder in ascending order: files, folders and links, those that lead nowhere too.
+    /// Throws unless the folder is there as a folder of its own, not a link to one, and was read to its end: what
+    /// decides that something is missing must not take an unmounted drive for an empty folder.
+    virtual std::vector<std::string> ListEveryEntry(const std::string& folder) const = 0;
+
     /// Removes what writes into the folder that never finished, cut off by a crash, left there, and nothing else. Only
-    /// for a time when nothing writes there.
+    /// for a time when nothing writes there. One that can't be removed is logged and stays, and the others still go;
+    /// throws only when the folder can't be read.
     virtual void RemoveUnfinishedWrites(const std::string& folder) = 0;
 };
 

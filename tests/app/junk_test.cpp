@@ -23,10 +23,12 @@ class JunkFilesTest : public GameFixture {
 protected:
     JunkFilesTest() {
         player.Run("set-int OnBoardComplete 1\nwait 1");
-        PlantSlime("Kept", "kept");
+        keptName = PlantSlime("Kept", "kept");
     }
 
     static fs::path DataFolder() { return Device().files->PersistentFolder(); }
+
+    std::string keptName;
 };
 
 TEST_F(JunkFilesTest, JunkAmongTheSlimesIsNamedAndSparesTheRest) {
@@ -111,6 +113,82 @@ TEST_F(JunkFilesTest, WhatASaveCutOffLeftBehindGoesAtTheNextStartAndNothingElse)
     EXPECT_TRUE(fs::exists(GetPersistentFname(faceless)));
     EXPECT_TRUE(fs::exists(GetPersistentFname(whole)));
     EXPECT_TRUE(fs::exists(GetPersistentIconFname(whole)));
+}
+
+// While a slime may still be there, its icon stays: the next start, once the folder is back, has nothing to draw anew.
+TEST_F(JunkFilesTest, IconsStayWhileTheirSlimesAreOutOfReach) {
+    struct Places {
+        fs::path slimes, away, drive, slimeFile;
+    };
+    struct Case {
+        const char* label;  ///< also the slime's
+        void (*hide)(const Places&);
+        void (*bringBack)(const Places&);
+    };
+    const Case cases[] = {
+        {"Away",  // moved away for a while
+         [](const Places& at) { fs::rename(at.slimes, at.away); },
+         [](const Places& at) {
+             fs::remove(at.slimes);  // what the start made instead, still empty
+             fs::rename(at.away, at.slimes);
+         }},
+        {"Linked",  // its own file a link to nowhere
+         [](const Places& at) {
+             fs::rename(at.slimeFile, at.away);
+             fs::create_symlink(at.drive, at.slimeFile);
+         },
+         [](const Places& at) {
+             fs::remove(at.slimeFile);
+             fs::rename(at.away, at.slimeFile);
+         }},
+        {"Unmounted",  // on a drive that isn't there
+         [](const Places& at) {
+             fs::rename(at.slimes, at.drive);
+             fs::create_directory_symlink(at.drive, at.slimes);
+             fs::rename(at.drive, at.away);
+         },
+         [](const Places& at) { fs::rename(at.away, at.drive); }},
+    };
+    const fs::path kept = GetPersistentIconFname(keptName);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
+        const std::string name = PlantSlime(each.label, fmt::format("{}-uuid", each.label));
+        const Places places{fs::path(GetPersistentFilePath()).parent_path(), DataFolder() / "elsewhere",
+                            DataFolder() / "drive", GetPersistentFname(name)};
+        const fs::path stray = GetPersistentIconFname(CreateUserFname("gone", true, false, "Gone", "dc"));
+        std::ofstream(stray) << "junk";
+        each.hide(places);
+        player.Run("restart\nwait 1");
+        EXPECT_TRUE(fs::exists(GetPersistentIconFname(name)));
+        EXPECT_TRUE(fs::exists(kept));
+
+        each.bringBack(places);
+        player.Run(fmt::format("restart\nwait 1\nscroll-to Slime-{0}\nexpect shown Slime-{0}", each.label));
+        EXPECT_TRUE(fs::exists(GetPersistentIconFname(name)));
+        EXPECT_TRUE(fs::exists(kept));
+        // A folder behind a link is never taken to be whole.
+        EXPECT_EQ(fs::exists(stray), fs::is_symlink(places.slimes));
+    }
+}
+
+// One leftover that can't be removed is named in the log, and the others go all the same.
+TEST_F(JunkFilesTest, ALeftoverThatStaysStopsNoOther) {
+    const std::string gone = CreateUserFname("gone", true, false, "Gone", "dc");
+    std::string lost = gone;
+    lost.replace(lost.find("gone"), 4, "lost");
+    const fs::path leftovers[] = {
+        DataFolder() / ".unfinished-17",
+        GetPersistentFilePath() + ".unfinished-18",
+        GetPersistentIconFname(gone),
+        GetPersistentIconFname(lost),
+    };
+    for (int failing = 1; failing <= std::ssize(leftovers); ++failing) {
+        SCOPED_TRACE(failing);
+        for (const fs::path& file : leftovers) std::ofstream(file) << "junk";
+        player.Run(fmt::format("answer disk fail {}\nrestart\nwait 1\nexpect log Scripted disk failure", failing));
+        for (int n = 1; n <= std::ssize(leftovers); ++n)
+            EXPECT_EQ(fs::exists(leftovers[n - 1]), n == failing) << leftovers[n - 1];
+    }
 }
 
 TEST_F(JunkFilesTest, ADamagedDatabaseIsSetAsideAndTheSlimesStay) {

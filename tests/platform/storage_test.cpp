@@ -41,6 +41,24 @@ TEST_F(Storage, ListsOnlyFilesInOrderAndTakesTheLongestNames) {
     EXPECT_THROW(Get("folder"), FileError);
 }
 
+TEST_F(Storage, ListsEveryEntryOnlyOfAFolderOfItsOwn) {
+    namespace fs = std::filesystem;
+    Put("b", "");
+    files.CreateFolder(root + "folder");
+    fs::create_symlink(root + "nowhere", root + "a");
+    fs::create_directory_symlink(root + "folder", root + "linked");
+    EXPECT_THAT(files.ListEveryEntry(root), ElementsAre("a", "b", "folder", "linked"));
+    EXPECT_THAT(files.ListEveryEntry(root + "folder/"), ElementsAre());
+
+    for (const char* notAFolder : {"linked", "linked/", "a", "b", "missing"})
+        EXPECT_THROW(files.ListEveryEntry(root + notAFolder), FileError) << notAFolder;
+    if (geteuid() != 0) {  // nothing is out of reach of the superuser
+        fs::permissions(root + "folder", fs::perms::none);
+        EXPECT_THROW(files.ListEveryEntry(root + "folder"), FileError);
+        fs::permissions(root + "folder", fs::perms::owner_all);
+    }
+}
+
 TEST_F(Storage, AWriteThatFailsOrDiesHalfwayLeavesTheOldFile) {
     Put("slime", "old");
     const auto writePastSizeLimit = [&](sighandler_t onLimit) {

@@ -43,20 +43,24 @@ void StartUp::OnCreate() {
     PrepareSaveFolders();
 }
 
-// No other copy of the game is saving into them: it would hold the settings, which this one could open.
+// No other copy of the game is saving into them: it would hold the settings, which this one could open. The tidy-up
+// comes first, so that a slimes' folder that this start has to make never passes for one with no slimes in it.
 void StartUp::PrepareSaveFolders() {
     Files& files = *Device().files;
+    const auto tidy = [](const auto& work) {
+        try {
+            work();
+        } catch (const FileError& error) {
+            Log::Warning("What an earlier run left unfinished stays: {}", error.what());
+        }
+    };
+    tidy([&] { files.RemoveUnfinishedWrites(files.PersistentFolder()); });
+    tidy(SlimeStorage::RemoveLeftovers);
     try {
         files.CreateFolder(SlimeStorage::GetPersistentFilePath());
         files.CreateFolder(SlimeStorage::GetPersistentIconPath());
     } catch (const FileError& error) {
         Log::Warning("New slimes can't be saved: {}", error.what());
-    }
-    try {
-        files.RemoveUnfinishedWrites(files.PersistentFolder());
-        SlimeStorage::RemoveLeftovers();
-    } catch (const FileError& error) {
-        Log::Warning("What an earlier run left unfinished stays: {}", error.what());
     }
 }
 

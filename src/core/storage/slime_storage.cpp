@@ -112,18 +112,36 @@ void RemoveLeftovers() {
     Files& files = *Device().files;
     const std::string slimeFolder = GetPersistentFilePath();
     const std::string iconFolder = GetPersistentIconPath();
-    files.RemoveUnfinishedWrites(slimeFolder);
-    files.RemoveUnfinishedWrites(iconFolder);
+    for (const std::string& folder : {slimeFolder, iconFolder}) {
+        try {
+            files.RemoveUnfinishedWrites(folder);
+        } catch (const FileError& error) {
+            Log::Warning("What an earlier run left unfinished there stays: {}", error.what());
+        }
+    }
 
-    const std::vector<std::string> slimeFiles = files.List(slimeFolder);
+    std::vector<std::string> strays;
     for (const std::string& file : files.List(iconFolder)) {
-        if (!file.ends_with(ICON_ENDING)) continue;
-        const std::string name = file.substr(0, file.size() - ICON_ENDING.size());
-        const bool hasSlime = std::ranges::binary_search(slimeFiles, name + std::string(SLIME_ENDING)) ||
-                              files.Exists(GetPersistentFname(name));
-        if (hasSlime || !IsUserFname(name)) continue;
-        Log::Info("Removing the icon of a slime that isn't there: {}", file);
-        files.Remove(iconFolder + file);
+        if (file.ends_with(ICON_ENDING) && IsUserFname(file.substr(0, file.size() - ICON_ENDING.size())))
+            strays.push_back(file);
+    }
+    if (strays.empty()) return;
+    // An unmounted drive, a folder moved away or one that can't be read holds the slimes all the same.
+    std::vector<std::string> slimeEntries;
+    try {
+        slimeEntries = files.ListEveryEntry(slimeFolder);
+    } catch (const FileError& error) {
+        return Log::Warning("The slimes' icons stay, as their folder can't be looked through: {}", error.what());
+    }
+    for (const std::string& icon : strays) {
+        const std::string slimeFile = icon.substr(0, icon.size() - ICON_ENDING.size()) + std::string(SLIME_ENDING);
+        if (std::ranges::binary_search(slimeEntries, slimeFile)) continue;
+        Log::Info("Removing the icon of a slime that isn't there: {}", icon);
+        try {
+            files.Remove(iconFolder + icon);
+        } catch (const FileError& error) {
+            Log::Warning("The icon stays: {}", error.what());
+        }
     }
 }
 

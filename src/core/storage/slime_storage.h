@@ -50,7 +50,10 @@ SlimeData CreateSlimeDataFromBytes(ByteView file, std::string_view name);
 void SaveSlimeData(const std::string& path, const SlimeData& slime);
 
 /// Clears away what saves and deletions that died half-way left behind: files never finished, and the icons of the
-/// player's slimes that have no slime file. Throws `FileError`; while the slimes can't be listed no icon goes.
+/// player's slimes that have no slime file. Only for the start, before the slimes' folder is made: an icon goes only
+/// when that folder was there as a folder of its own, was read whole and holds nothing of the slime's file name, a
+/// link that leads nowhere included. A file that can't be removed is logged and the rest still go. Throws
+/// `FileError` when the icons can't be listed.
 void RemoveLeftovers();
 
 }  // namespace SlimeStorage

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 
 #include "platform/desktop/storage/file_descriptor.h"
+#include "platform/support/log.h"
 
 namespace quelmora {
 
@@ -123,6 +126,31 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
     return names;
 }
 
+std::vector<std::string> DiskFiles::ListEveryEntry(const std::string& folder) const {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();  // a slash at the end would follow a link
+    FileDescriptor handle(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!handle.IsOpen()) {
+        if (errno == ELOOP) Fail("list", folder, std::make_error_code(std::errc::not_a_directory));
+        Fail("list", folder);
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(handle.Get()), closedir);
+    if (!listing) Fail("list", folder);
+    handle.Release();  // the listing closes it
+
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing.get());
+        if (!entry) break;
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    if (errno != 0) Fail("list", folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void DiskFiles::RemoveUnfinishedWrites(const std::string& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -131,7 +159,11 @@ void DiskFiles::RemoveUnfinishedWrites(const std::string& folder) {
         if (!IsUnfinishedName(path.filename().native()) ||
             entry->symlink_status(ignored).type() != fs::file_type::regular)
             continue;
-        if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path.string());
+        try {
+            Remove(path);
+        } catch (const FileError& failure) {
+            Log::Warning("An unfinished file stays: {}", failure.what());
+        }
     }
     if (error && error != std::errc::no_such_file_or_directory) Fail("tidy", folder, error);
 }

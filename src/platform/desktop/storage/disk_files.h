@@ -23,6 +23,7 @@ public:
     void Remove(const std::string& path) override;
     void CreateFolder(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) const override;
+    std::vector<std::string> ListEveryEntry(const std::string& folder) const override;
     void RemoveUnfinishedWrites(const std::string& folder) override;
 
 private:

@@ -21,6 +21,8 @@ public:
     }
 
     bool IsOpen() const { return number >= 0; }
+    /// Hands the file to an owner that closes it itself.
+    int Release() { return std::exchange(number, -1); }
     int Get() const { return number; }
 
 private:
