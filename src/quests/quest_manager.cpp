@@ -209,6 +209,10 @@ void QuestManager::ShowSummary() {
     if (reward) panels->RewardIcon().SetElementData(*reward);
 }
 
+void QuestManager::SettleInterruptedWin() const {
+    quelmora::SettleInterruptedWin(findSlimesByUuid(InterruptedWinUuid()));
+}
+
 void QuestManager::SkipToSummary() {
     attempt.userAnswers = attempt.level;
     Slimer::Instance().GetObject().localPosition = Vec3(0);

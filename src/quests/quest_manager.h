@@ -74,6 +74,10 @@ public:
         return std::vector<SlimeUIElement>();
     };
 
+    /// Completes or forgets a win that the end of the last run cut short. For the start, once the gallery knows what
+    /// is stored.
+    void SettleInterruptedWin() const;
+
 private:
     void OnCreate() override;
     void OnStart() override;

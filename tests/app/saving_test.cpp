@@ -9,6 +9,7 @@
 #include "core/storage/slime_storage.h"
 #include "engine/render/image_codec.h"
 #include "platform/desktop/storage/disk_files.h"
+#include "platform/desktop/storage/settings_database.h"
 #include "platform/settings_store.h"
 #include "play/sample_gift.h"
 #include "quests/levels/quest_data.h"
@@ -55,14 +56,24 @@ void ExpectWholeGift(Player& player) {
     EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), 1);
 }
 
+/// Makes the folder a player's who has seen the start and has only the coins that a new one has, and returns the
+/// script that `write` makes meanwhile (a gift link needs the device).
+std::string PrepareReturningPlayer(const fs::path& folder, const std::function<std::string()>& write) {
+    Player player({.dataFolder = folder});
+    player.Run(fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
+    std::string script = write();
+    player.Finish();
+    return script;
+}
+
 /// Plays the script in the play tool's own process, and returns whether a fault killed it.
-bool PlayUntilKilled(const fs::path& folder, const std::string& script) {
+bool PlayUntilKilled(const fs::path& folder, const std::string& script, bool isDeveloper = false) {
     std::ofstream(folder / "save.play") << script;
     const fs::path program = DiskFiles::DefaultPackagedFolder().replace_filename("quelmora-play");
-    const int status =
-        std::system(fmt::format("cd '{0}' && exec '{1}' --data '{2}' '{2}/save.play'",
-                                fs::path(TestData("../scripts")).string(), program.string(), folder.string())
-                        .c_str());
+    const int status = std::system(fmt::format("cd '{0}' && exec '{1}' {3}--data '{2}' '{2}/save.play'",
+                                               fs::path(TestData("../scripts")).string(), program.string(),
+                                               folder.string(), isDeveloper ? "--developer " : "")
+                                       .c_str());
     const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     EXPECT_TRUE(wasKilled || status == 0);
     return wasKilled;
@@ -173,7 +184,10 @@ protected:
         });
     }
 
-    void KillAtEach(std::string_view target) { ForEachOperation({target, "kill"}, PlayUntilKilled); }
+    void KillAtEach(std::string_view target) {
+        ForEachOperation({target, "kill"},
+                         [](const auto& folder, const auto& script) { return PlayUntilKilled(folder, script); });
+    }
 
     TemporaryFolder earlier;
     std::vector<std::string> keptUuids;
@@ -191,11 +205,8 @@ TEST_P(SavingTest, NothingIsLostWhenTheProcessIsKilledInASettingsWrite) { KillAt
 // The first gift's coins are still flying when the second one's save is cut off.
 TEST(GiftsInARow, TheFirstKeepsItsCoinsWhenTheNextIsCutOff) {
     const TemporaryFolder data;
-    std::string script;
-    {
-        Player last({.dataFolder = data.Path()});
-        last.Run(fmt::format("set-int OnBoardComplete 1\nset-int {} {}\nwait 1", Economics::COINS_KEY, COINS_AT_FIRST));
-        script = fmt::format(R"(open-link {}
+    const std::string script = PrepareReturningPlayer(data.Path(), [] {
+        return fmt::format(R"(open-link {}
             include steps/open-gift.play
             until shown CloseGiftButton
             answer disk kill 1
@@ -203,9 +214,8 @@ TEST(GiftsInARow, TheFirstKeepsItsCoinsWhenTheNextIsCutOff) {
             frames 5
             tap OpenGiftButton
             wait 2)",
-                             SampleGiftLink("gold", "firstGift"), SampleGiftLink("gold", NEW_GIFT_UUID));
-        last.Finish();
-    }
+                           SampleGiftLink("gold", "firstGift"), SampleGiftLink("gold", NEW_GIFT_UUID));
+    });
     const bool wasKilled = PlayUntilKilled(data.Path(), script);
     ASSERT_TRUE(wasKilled);
 
@@ -216,6 +226,93 @@ TEST(GiftsInARow, TheFirstKeepsItsCoinsWhenTheNextIsCutOff) {
     EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), 1);
     next.Finish();
 }
+
+// The developer's key skips to the next level's result while the first one's coins are still flying, and the second
+// win's save is cut off.
+TEST(WinsInARow, TheFirstKeepsItsCoinsWhenTheNextIsCutOff) {
+    const TemporaryFolder data;
+    PrepareReturningPlayer(data.Path(), [] { return std::string(); });
+    const bool wasKilled = PlayUntilKilled(data.Path(), R"(wait 1.5
+        key control down
+        scroll-to ListQuestButton
+        tap ListQuestButton
+        wait 1
+        tap QuestPlayButton
+        until shown QuestSummaryPanel
+        back
+        until shown QuestButton
+        tap QuestButton
+        until shown QuestPlayButton
+        expect setting QuestWinPending 0
+        answer disk kill 1
+        tap QuestPlayButton
+        wait 2)",
+                                           true);
+    ASSERT_TRUE(wasKilled);
+
+    Player next({.dataFolder = data.Path()});
+    next.Run("wait 2");
+    EXPECT_EQ(Settings().GetInt(CURRENT_LEVEL_KEY), 1);
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_WIN), 1);
+    next.Finish();
+}
+
+/// A save whose files can't be written once its mark is stored, and the toast that tells the player so.
+struct FailedSave {
+    const char* name;
+    std::string (*script)();
+    std::string_view mark;
+};
+
+void PrintTo(const FailedSave& save, std::ostream* out) { *out << save.name; }
+
+const FailedSave FAILED_SAVES[] = {
+    {"Gift",
+     [] {
+         return fmt::format(R"(answer disk fail 1
+            open-link {}
+            wait 1
+            tap OpenGiftButton
+            until shown NotificationPanel
+            expect log Scripted disk failure)",
+                            SampleGiftLink("gold", NEW_GIFT_UUID));
+     },
+     "GiftPending"},
+    {"QuestWin",
+     [] {
+         return std::string(R"(scroll-to ListQuestButton
+            tap ListQuestButton
+            wait 1
+            tap QuestPlayButton
+            until hidden QuestTipSnapshot
+            wait 0.5
+            tap QuestProtoButton-Crunchy
+            answer disk fail 1
+            stir-until shown NotificationPanel
+            expect log Scripted disk failure)");
+     },
+     WIN_PENDING_KEY},
+};
+
+class AFailedSave : public testing::TestWithParam<FailedSave> {};
+
+// The run ends before the settings' next commit, which the withdrawn mark must not have waited for.
+TEST_P(AFailedSave, LeavesNoMarkForTheNextStart) {
+    const TemporaryFolder data;
+    const std::string script = PrepareReturningPlayer(data.Path(), GetParam().script);
+    PlayUntilKilled(data.Path(), "wait 1.5\n" + script + "\nanswer settings kill 1\nwait 3");
+    EXPECT_FALSE(SettingsDatabase((data.Path() / "settings.db").string()).ReadAll().contains(GetParam().mark));
+
+    Player next({.dataFolder = data.Path()});
+    next.Run("wait 2");
+    EXPECT_EQ(Settings().GetInt(CURRENT_LEVEL_KEY), 0);
+    EXPECT_FALSE(SlimeGallery::Instance().SlimeUuidExists(NEW_GIFT_UUID));
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_WIN), 0);
+    next.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AFailedSave, testing::ValuesIn(FAILED_SAVES),
+                         [](const auto& info) { return info.param.name; });
 
 /// What the last run left half done, and what the next start makes of it.
 struct LeftHalfDone {

@@ -1,11 +1,8 @@
 #include "app/start_up/start_up.h"
 
-#include <algorithm>
-
 #include "app/start_up/splash_overlay.h"
 #include "app/start_up/start_up_events.h"
 #include "app/start_up/version_upgrade.h"
-#include "collection/gallery/slime_gallery.h"
 #include "collection/gifts/gift_receiver.h"
 #include "core/storage/slime_storage.h"
 #include "core/usage/app_timer.h"
@@ -20,7 +17,6 @@
 #include "platform/settings_store.h"
 #include "platform/window.h"
 #include "quests/quest_manager.h"
-#include "quests/results/rewards.h"
 #include "shell/coins/info_panel.h"
 #include "shell/experiments/remote_ab_tester.h"
 #include "shell/hints/finger_panel.h"
@@ -82,13 +78,8 @@ void StartUp::OnStart() {
 // A win or a gift whose save the end of the last run cut short is completed from what reached the disk, before the
 // last slime is read.
 void StartUp::SettleInterruptedSaves() {
-    SettleInterruptedWin(QuestManager::Instance().findSlimesByUuid(InterruptedWinUuid()));
-    const std::string giftUuid = GiftReceiver::InterruptedGiftUuid();
-    if (giftUuid.empty()) return;
-    const std::vector<SlimeUIElement>& entries = SlimeGallery::Instance().Entries();
-    GiftReceiver::SettleInterruptedGift(std::ranges::any_of(entries, [&](const SlimeUIElement& entry) {
-        return entry.uuid == giftUuid && entry.isUser && !entry.isLocal;
-    }));
+    QuestManager::Instance().SettleInterruptedWin();
+    GiftReceiver::SettleInterruptedGift();
 }
 
 void StartUp::LoadLastSlime() {

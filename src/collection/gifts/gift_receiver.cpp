@@ -1,6 +1,10 @@
 #include "collection/gifts/gift_receiver.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "collection/gallery/slime_gallery.h"
+#include "core/economy/award_mark.h"
 #include "core/economy/coin_awards.h"
 #include "core/economy/economics.h"
 #include "core/record/missing_slime_element_exception.h"
@@ -35,25 +39,20 @@ Routine WaitForSlimeChange() {
 // A gift pays once, also when it has been deleted and its link is opened again.
 std::string PaidKey(std::string_view uuid) { return fmt::format("GiftPaid.{}", uuid); }
 
-/// The identifier of a new gift that is being stored, or has been, and whose coins have not landed yet.
-constexpr std::string_view PENDING_KEY = "GiftPending";
+/// The identifier of a new gift that is being stored, or has been, and whose coins have not landed yet. It is stored
+/// before the gift's files: a run that ends after them leaves the mark, and the next start pays.
+constexpr AwardMark<std::string> GIFT_MARK{"GiftPending"};
 
-// The mark goes with the coins, in the same commit, so that a gift pays once whenever the game ends.
 void AwardCoins(const std::string& uuid) {
     Settings().SetInt(PaidKey(uuid), 1);
-    Economics::Instance().GiftReceiveCreditAward([uuid] {
-        if (Settings().GetString(PENDING_KEY) == uuid) Settings().DeleteKey(PENDING_KEY);
-    });
+    Economics::Instance().GiftReceiveCreditAward(GIFT_MARK.Landing(uuid));
 }
 
-/// Before the gift's files: a run that ends after them leaves the mark, and the next start pays.
-bool MarkPending(const std::string& uuid) {
-    // The last gift's coins may still be on their way, and its paid key would go out with this mark: they land now.
-    if (Settings().HasKey(PENDING_KEY)) CoinAwards::Instance().PayAll();
-    Settings().SetString(PENDING_KEY, uuid);
-    if (Settings().Save()) return true;
-    Settings().DeleteKey(PENDING_KEY);
-    return false;
+/// A received gift, stored as a user slime that wasn't made here.
+bool IsStoredGift(const std::string& uuid) {
+    return std::ranges::any_of(SlimeGallery::Instance().Entries(), [&](const SlimeUIElement& entry) {
+        return entry.uuid == uuid && entry.isUser && !entry.isLocal;
+    });
 }
 
 void ShowCoinBar() { InfoPanel::Instance().InfoPanelShow(true, false, false, true); }
@@ -170,10 +169,10 @@ Routine GiftReceiver::KeepNewGift() {
     Screens::Instance().InitPlayMode();
     const std::string uuid = slimer.slimeUUID;
     const bool isPaid = Settings().HasKey(PaidKey(uuid));
-    if (!isPaid && !MarkPending(uuid))
+    if (!isPaid && !GIFT_MARK.Mark(uuid))
         throw std::runtime_error("Unable to save the gift: the settings can't be written");
     if (!slimer.InitSlimeAndSave(false, false, false)) {
-        if (!isPaid) Settings().DeleteKey(PENDING_KEY);
+        if (!isPaid) GIFT_MARK.Withdraw();
         throw std::runtime_error("Unable to save the gift");
     }
     if (!isPaid) rewardDueFor = uuid;
@@ -220,19 +219,14 @@ bool GiftReceiver::PayReward() {
     return true;
 }
 
-void GiftReceiver::SettleInterruptedGift(bool isStored) {
-    const std::string uuid = InterruptedGiftUuid();
-    if (uuid.empty()) return;
-    if (isStored) {
-        Log::Info("Paying for a gift that the last run stored: {}", uuid);
-        AwardCoins(uuid);
-    } else {
-        Settings().DeleteKey(PENDING_KEY);
-    }
+void GiftReceiver::SettleInterruptedGift() {
+    const std::optional<std::string> uuid = GIFT_MARK.Marked();
+    if (!uuid) return;
+    if (!IsStoredGift(*uuid)) return GIFT_MARK.Withdraw();
+    Log::Info("Paying for a gift that the last run stored: {}", *uuid);
+    AwardCoins(*uuid);
     Settings().Save();
 }
-
-std::string GiftReceiver::InterruptedGiftUuid() { return Settings().GetString(PENDING_KEY); }
 
 void GiftReceiver::PayAtOnce() {
     PayReward();

@@ -21,10 +21,9 @@ public:
     void OnCancel() { StartRoutine(CancelCR()); }
     bool OnFinalize();
 
-    /// The identifier of a gift that the end of the last run may have cut off from its coins, or empty.
-    static std::string InterruptedGiftUuid();
-    /// Pays for that gift when it is among the stored slimes, or forgets it. For the start, once.
-    static void SettleInterruptedGift(bool isStored);
+    /// Pays for a gift that the end of the last run may have cut off from its coins, when it is among the stored
+    /// slimes, or forgets it. For the start, once the gallery knows what is stored.
+    static void SettleInterruptedGift();
 
     bool IsActive() const { return step != Step::Inactive; }
     /// Loading takes a few frames, and nothing interrupts it.

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/catalogue/create_element.h"
+#include "core/economy/award_mark.h"
 #include "core/economy/economics.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -19,6 +20,9 @@
 namespace quelmora {
 
 namespace {
+
+/// The index of the won level.
+constexpr AwardMark<int> WIN_MARK{WIN_PENDING_KEY};
 
 void ReplaceGift(const SlimeUIElement& gift, const std::string& successor) {
     if (SlimeSwitcher::SavedSlimeName() == gift.name) {
@@ -51,19 +55,9 @@ void ReplaceGifts(const std::vector<SlimeUIElement>& namesakes, const std::strin
     if (isReplaced) SlimeDirectory::Instance().CreateSlimeList();
 }
 
-std::optional<int> PendingWin() {
-    if (!Settings().HasKey(WIN_PENDING_KEY)) return std::nullopt;
-    return Settings().GetInt(WIN_PENDING_KEY);
-}
-
 int NextIndex(int levelIndex) { return (levelIndex + 1) % (QuestData::Instance().LastIndex() + 1); }
 
-// The mark goes with the coins, in the same commit, so that a win pays once whenever the game ends.
-void AwardCoins(int levelIndex) {
-    Economics::Instance().QuestCreditAward([levelIndex] {
-        if (PendingWin() == levelIndex) Settings().DeleteKey(WIN_PENDING_KEY);
-    });
-}
+void AwardCoins(int levelIndex) { Economics::Instance().QuestCreditAward(WIN_MARK.Landing(levelIndex)); }
 
 CreateElement* Promote(int levelIndex, const ChallengeData& level) {
     const bool questsUnlockElements = Economics::EconomicsMode() <= Economics::Mode::Legacy;
@@ -94,10 +88,9 @@ bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElemen
     slimer.slimeUUID = attempt.level.uuid;
     slimer.displayLabel = attempt.level.levelName;
 
-    Settings().SetInt(WIN_PENDING_KEY, attempt.levelIndex);
-    if (!Settings().Save()) {
-        // Without the mark a file of the level could outlive a promotion that never reached the store.
-        Settings().DeleteKey(WIN_PENDING_KEY);
+    if (!WIN_MARK.Mark(attempt.levelIndex)) {
+        // The mark couldn't be written, so nothing is: without it a file of the level could outlive a promotion that
+        // never reached the store.
         slimer.saveFailed.Emit();
         return false;
     }
@@ -105,8 +98,7 @@ bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElemen
 
     // The gifts go only once the result is safe, or a full disk would lose both.
     if (!slimer.InitSlimeAndSave(false, true, true, fmt::format("{:05}_", attempt.LevelNumber()))) {
-        Settings().DeleteKey(WIN_PENDING_KEY);
-        Settings().Save();
+        WIN_MARK.Withdraw();
         return false;
     }
     ReplaceGifts(namesakes, slimer.slimeName);
@@ -114,20 +106,20 @@ bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElemen
 }
 
 std::string InterruptedWinUuid() {
-    const std::optional<int> won = PendingWin();
+    const std::optional<int> won = WIN_MARK.Marked();
     // The last entry is never played, so it is never won.
     if (!won || *won < 0 || *won >= QuestData::Instance().LastIndex()) return {};
     return QuestData::Instance().levels[*won].uuid;
 }
 
 void SettleInterruptedWin(const std::vector<SlimeUIElement>& namesakes) {
-    const std::optional<int> won = PendingWin();
+    const std::optional<int> won = WIN_MARK.Marked();
     if (!won) return;
     const int stored = Settings().GetInt(CURRENT_LEVEL_KEY);
     const SlimeUIElement* kept = KeptOf(namesakes);
     if (InterruptedWinUuid().empty() || (stored != *won && stored != NextIndex(*won))) {
         Log::Warning("A won level's mark didn't match the quest's progress: {}", *won);
-        Settings().DeleteKey(WIN_PENDING_KEY);
+        WIN_MARK.Withdraw();
     } else if (stored == NextIndex(*won)) {
         Log::Info("Paying for level {}, won in the last run", *won + 1);
         AwardCoins(*won);
@@ -137,9 +129,8 @@ void SettleInterruptedWin(const std::vector<SlimeUIElement>& namesakes) {
         Promote(*won, QuestData::Instance().levels[*won]);
     } else {
         Log::Info("Level {} was won as the last run ended, and its slime was lost: it is offered again", *won + 1);
-        Settings().DeleteKey(WIN_PENDING_KEY);
+        WIN_MARK.Withdraw();
     }
-    Settings().Save();
 }
 
 }  // namespace quelmora

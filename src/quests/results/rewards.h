@@ -19,13 +19,15 @@ int StoredLevelIndex();
 /// Pays for a won level and moves on to the next. Returns the element that this has unlocked, if any.
 CreateElement* PromoteLevelAndUnlockRewards(const QuestAttempt& attempt);
 
-/// Keeps the live slime as the level's result, and returns whether the win may move the level on: false when the
-/// slime could not be stored. `namesakes` are the gallery's entries with the level's identifier: gifts make way for
-/// the result, and any other is kept in its place.
+/// Keeps the live slime as the level's result, and returns whether the win may move the level on. It is false when the
+/// win's mark could not be written to the settings (and then nothing is written), or when the slime could not be
+/// stored. `namesakes` are the gallery's entries with the level's identifier: gifts make way for the result, and any
+/// other is kept in its place.
 bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElement>& namesakes);
 
 /// Completes a win that the end of the last run cut short, or forgets it when its slime never got to the disk.
-/// For the start, once the gallery knows what is stored.
+/// `namesakes` are the gallery's entries with `InterruptedWinUuid`. The start has it done by
+/// `QuestManager::SettleInterruptedWin`.
 void SettleInterruptedWin(const std::vector<SlimeUIElement>& namesakes);
 
 /// The identifier of the slime that `SettleInterruptedWin` looks for, or empty when no win is pending.
