@@ -15,13 +15,8 @@ namespace {
 std::string FailureText(SaveProblem problem) {
     constexpr std::string_view START = "Your progress can't be saved right now";
     constexpr std::string_view END = "The game keeps trying.";
-    switch (problem) {
-        case SaveProblem::DiskFull: return fmt::format("{}: the disk is full. {}", START, END);
-        case SaveProblem::ReadOnly: return fmt::format("{}: the folder is read-only. {}", START, END);
-        case SaveProblem::DiskErrors: return fmt::format("{}: the disk reports errors. {}", START, END);
-        case SaveProblem::Unknown: break;
-    }
-    return fmt::format("{}. {}", START, END);
+    const std::string_view cause = CauseInWords(problem);
+    return cause.empty() ? fmt::format("{}. {}", START, END) : fmt::format("{}: {}. {}", START, cause, END);
 }
 
 }  // namespace
