@@ -1,5 +1,7 @@
 #include "app/save_notices.h"
 
+#include <cctype>
+
 #include <fmt/core.h>
 
 #include "app/start_up/splash_overlay.h"
@@ -20,6 +22,14 @@ std::string FailureText(SaveProblem problem) {
 }
 
 }  // namespace
+
+std::string SlimeSaveFailedText(SaveProblem problem) {
+    constexpr std::string_view START = "Unable to save the slime.";
+    std::string cause(CauseInWords(problem));
+    if (cause.empty()) return std::string(START);
+    cause.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(cause.front())));
+    return fmt::format("{}\n{}.", START, cause);
+}
 
 void SaveNotices::OnCreate() {
     SettingsStore& settings = Settings();

@@ -98,7 +98,7 @@ bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElemen
     if (!Settings().Save()) {
         // Without the mark a file of the level could outlive a promotion that never reached the store.
         Settings().DeleteKey(WIN_PENDING_KEY);
-        slimer.saveFailed.Emit();
+        slimer.saveFailed.Emit(Settings().LastProblem());
         return false;
     }
     if (KeptOf(namesakes)) return true;
