@@ -1,5 +1,7 @@
 #include "app/save_notices.h"
 
+#include <cctype>
+
 #include <fmt/core.h>
 
 #include "app/start_up/splash_overlay.h"
@@ -15,16 +17,19 @@ namespace {
 std::string FailureText(SaveProblem problem) {
     constexpr std::string_view START = "Your progress can't be saved right now";
     constexpr std::string_view END = "The game keeps trying.";
-    switch (problem) {
-        case SaveProblem::DiskFull: return fmt::format("{}: the disk is full. {}", START, END);
-        case SaveProblem::ReadOnly: return fmt::format("{}: the folder is read-only. {}", START, END);
-        case SaveProblem::DiskErrors: return fmt::format("{}: the disk reports errors. {}", START, END);
-        case SaveProblem::Unknown: break;
-    }
-    return fmt::format("{}. {}", START, END);
+    const std::string_view cause = CauseInWords(problem);
+    return cause.empty() ? fmt::format("{}. {}", START, END) : fmt::format("{}: {}. {}", START, cause, END);
 }
 
 }  // namespace
+
+std::string SlimeSaveFailedText(SaveProblem problem) {
+    constexpr std::string_view START = "Unable to save the slime.";
+    std::string cause(CauseInWords(problem));
+    if (cause.empty()) return std::string(START);
+    cause.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(cause.front())));
+    return fmt::format("{}\n{}.", START, cause);
+}
 
 void SaveNotices::OnCreate() {
     SettingsStore& settings = Settings();

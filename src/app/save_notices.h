@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "platform/save_problem.h"
 #include "platform/support/signal.h"
 
 namespace quelmora {
@@ -19,5 +20,8 @@ private:
     std::optional<std::string> waiting;
     Subscription failing, saved;
 };
+
+/// What the player is told when a slime of theirs couldn't be saved.
+std::string SlimeSaveFailedText(SaveProblem problem);
 
 }  // namespace quelmora

@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/save_problem.h"
 #include "platform/service.h"
 #include "platform/support/bytes.h"
 
 namespace quelmora {
 
 struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, SaveProblem problem = SaveProblem::Unknown)
+        : std::runtime_error(message), problem(problem) {}
+
+    SaveProblem problem;
 };
 
 /// Every operation that fails throws `FileError`.

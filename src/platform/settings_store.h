@@ -3,13 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/save_problem.h"
 #include "platform/service.h"
 #include "platform/support/signal.h"
 
 namespace quelmora {
-
-/// What most likely keeps the settings from the disk.
-enum class SaveProblem { DiskFull, ReadOnly, DiskErrors, Unknown };
 
 /// Small state that outlives a run. A key that holds another type reads as the fallback.
 class SettingsStore : public Service {
@@ -28,6 +26,8 @@ public:
     /// Commits now, and returns whether every change is stored. Changes are also committed on pause, on quit and
     /// within a second.
     virtual bool Save() = 0;
+    /// What kept the last failed save from the disk; Unknown before any failed.
+    virtual SaveProblem LastProblem() const { return SaveProblem::Unknown; }
 
     /// Saving has failed: at the first failure, and again at most once a minute while failures go on.
     Signal<SaveProblem> saveFailing;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "platform/save_problem.h"
 #include "platform/support/signal.h"
 #include "platform/support/singleton.h"
 #include "slime/decorations/slime_decorations.h"
@@ -47,7 +48,7 @@ public:
     void CreateSlimeFromBase64Compressed(std::string_view payload);
 
     /// Stores the live slime, with its icon, as a new slime of the player's. When that can't be written it changes
-    /// nothing, emits `saveFailed` and returns false.
+    /// nothing, emits `saveFailed` with the likely cause and returns false.
     bool InitSlimeAndSave(bool createUUID, bool isLocal, bool isQuest, std::string_view namePrefix = {});
     /// Throws `FileError`.
     void SaveIcon(const std::string& path) const;
@@ -78,7 +79,8 @@ public:
     Signal<> stepSkipped;
     /// At the end of `Init`.
     Signal<> rebuilt;
-    Signal<> saveFailed;
+    /// A slime of the player's, or what its saving needs, couldn't be stored, most likely for this reason.
+    Signal<SaveProblem> saveFailed;
 
 protected:
     void OnUpdate() override;
@@ -88,7 +90,8 @@ private:
     void HandleDeviceShake();
     void CreateBubbleEffect();
     void ShowGraphics(bool isOn);
-    bool WriteFiles(const std::string& name, const SlimeData& record) const;
+    /// Returns why the files couldn't be written; nothing when they were.
+    std::optional<SaveProblem> WriteFiles(const std::string& name, const SlimeData& record) const;
 
     SlimeSheet sheet;
     SlimeView view;

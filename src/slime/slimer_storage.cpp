@@ -68,8 +68,8 @@ bool Slimer::InitSlimeAndSave(bool createUUID, bool isLocal, bool isQuest, std::
     if (createUUID) record.slimeUUID = SlimeStorage::CreateSlimeUUID();
     const std::string name =
         SlimeStorage::CreateUserFname(record.slimeUUID, isLocal, isQuest, displayLabel, canisterID, namePrefix);
-    if (!WriteFiles(name, record)) {
-        saveFailed.Emit();
+    if (const std::optional<SaveProblem> problem = WriteFiles(name, record)) {
+        saveFailed.Emit(*problem);
         return false;
     }
     slimeUUID = record.slimeUUID;
@@ -80,7 +80,7 @@ bool Slimer::InitSlimeAndSave(bool createUUID, bool isLocal, bool isQuest, std::
 }
 
 // The icon goes first: the gallery lists slime files, so it never finds one without its picture.
-bool Slimer::WriteFiles(const std::string& name, const SlimeData& record) const {
+std::optional<SaveProblem> Slimer::WriteFiles(const std::string& name, const SlimeData& record) const {
     Files& files = *Device().files;
     const std::string iconPath = SlimeStorage::GetPersistentIconFname(name);
     const std::string slimePath = SlimeStorage::GetPersistentFname(name);
@@ -89,11 +89,11 @@ bool Slimer::WriteFiles(const std::string& name, const SlimeData& record) const 
         files.CreateFolder(SlimeStorage::GetPersistentFilePath());
         SaveIcon(iconPath);
         SlimeStorage::SaveSlimeData(slimePath, record);
-        return true;
+        return std::nullopt;
     } catch (const FileError& error) {
         Log::Error("Unable to save slime: {}", error.what());
         if (files.Exists(iconPath) && !files.Exists(slimePath)) Guarded([&] { files.Remove(iconPath); });
-        return false;
+        return error.problem;
     }
 }
 

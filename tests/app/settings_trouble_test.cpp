@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/object.h"
@@ -68,6 +69,33 @@ TEST_F(SettingsTrouble, APauseWhoseCheckpointFailsIsAFailedSave) {
         expect log Could not write the saved settings through to the disk: disk I/O error)");
     disk.Heal();
     player.Run("wait 11\nexpect text NotificationPanel Your progress is saved again");
+}
+
+TEST(SettingsTroubleAtAWin, IsNamedInTheQuestsMessage) {
+    const std::pair<Trouble, const char*> cases[] = {
+        {Trouble::Full, "The disk is full."},
+        {Trouble::ReadOnly, "The folder is read-only."},
+        {Trouble::Faulty, "The disk reports errors."},
+    };
+    for (const auto& [trouble, cause] : cases) {
+        SCOPED_TRACE(cause);
+        SettingsDiskTrouble disk;
+        const TemporaryFolder data;
+        Player player({.dataFolder = data.Path()});
+        player.SetScriptFolder(TestData("../scripts"));
+        player.Run("wait 1.5\nset-int Coinss 1234\nwait 0.1");
+        disk.FailWrites(trouble);
+        // The notice of the first failure has gone by when the win can't be marked.
+        player.Run(fmt::format(R"(wait 0.7
+            expect text NotificationPanel can't be saved right now
+            include steps/win-first-level.play
+            expect text NotificationPanel Unable to save the slime.
+            expect text NotificationPanel {}
+            expect log Could not save the settings)",
+                               cause));
+        disk.Heal();
+        player.Finish();
+    }
 }
 
 TEST(SettingsSetAside, AreToldOfAtThatStartOnly) {

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -20,15 +22,24 @@ using namespace std::string_literals;
 struct StoredSettings : testing::Test {
     SqliteSettings Open() const { return {folder.Path(), clock}; }
 
-    /// Ends a child process with the complaint that opening gave.
-    void OpenAndExit() const {
+    /// Ends a child process, run as a player without a superuser's rights, with the complaint that opening gave
+    /// between brackets.
+    void OpenAsPlayerAndExit() const {
+        if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(1);
         try {
             Open();
         } catch (const std::runtime_error& error) {
-            std::cerr << error.what();
+            std::cerr << "[" << error.what() << "]";
         }
         _exit(0);
     }
+
+    /// The player's, where the tests run as the superuser.
+    static void GiveToPlayer(const fs::path& path) {
+        if (getuid() == 0 && chown(path.c_str(), NOBODY, NOBODY) != 0) throw std::runtime_error("chown");
+    }
+
+    static constexpr uid_t NOBODY = 65534;
 
     TemporaryFolder folder;
     VirtualClock clock{{}};
@@ -184,16 +195,66 @@ TEST_F(StoredSettings, RefuseASecondCopyWithoutHarmingTheFirst) {
     EXPECT_EQ(Open().GetInt("coins"), 3);
 }
 
-TEST_F(StoredSettings, ExplainAReadOnlyFolder) {
-    constexpr uid_t NOBODY = 65534;
-    Open();
-    fs::permissions(folder.Path(), fs::perms{0555});
-    const auto openWithoutPrivileges = [&] {
-        if (getuid() == 0 && setuid(NOBODY) != 0) _exit(1);
-        OpenAndExit();
+TEST_F(StoredSettings, NameWhatKeepsThemFromTheDiskInTheGamesWords) {
+    const fs::path database = folder.Path() / "settings.db";
+    const struct {
+        const char* situation;
+        std::function<void()> setUp;
+        const char* cause;
+    } cases[] = {
+        {"a folder in the file's place", [&] { fs::create_directory(database); },
+         "a folder stands where the file should be"},
+        {"a read-only folder", [&] { fs::permissions(folder.Path(), fs::perms{0555}); }, "the folder is read-only"},
+        {"a file that the player may not change",
+         [&] {
+             Open();
+             fs::permissions(database, fs::perms{0444});
+         },
+         "the game isn't allowed to change the file"},
     };
-    EXPECT_EXIT(openWithoutPrivileges(), testing::ExitedWithCode(0), "can't be saved in .*read-only");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.situation);
+        GiveToPlayer(folder.Path());
+        each.setUp();
+        // Exactly the game's words: SQLite's own go to the log.
+        EXPECT_EXIT(OpenAsPlayerAndExit(), testing::ExitedWithCode(0),
+                    fmt::format("\\[Progress can't be saved in {}: {}\\.\\]", database.string(), each.cause));
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        fs::remove_all(database);
+    }
+}
+
+TEST_F(StoredSettings, KeepADamagedDatabaseThatCantBeSetAsideAsItWasAndSayWhy) {
+    const fs::path database = folder.Path() / "settings.db";
+    const std::string damaged(5000, 'x');
+    std::ofstream(database) << damaged;
+    GiveToPlayer(folder.Path());
+    GiveToPlayer(database);
+    fs::permissions(folder.Path(), fs::perms{0555});
+    EXPECT_EXIT(OpenAsPlayerAndExit(), testing::ExitedWithCode(0),
+                fmt::format("could not be set aside: Permission denied.*\\[Your progress couldn't be read from {}, "
+                            "and the file couldn't be moved aside to start afresh: the folder is read-only\\. The "
+                            "file is kept as it was\\.\\]",
+                            database.string()));
     fs::permissions(folder.Path(), fs::perms::owner_all);
+
+    std::ostringstream kept;
+    kept << std::ifstream(database).rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(SaveProblems, AreTheCausesThatTheSystemsErrorsShow) {
+    const std::pair<int, std::string_view> cases[] = {
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk is full"},
+        {EROFS, "the folder is read-only"},
+        {EACCES, "the folder is read-only"},
+        {EIO, "the disk reports errors"},
+        {EISDIR, "a folder stands where the file should be"},
+        {ENOENT, ""},  // no guess
+    };
+    for (const auto& [error, words] : cases) EXPECT_EQ(CauseInWords(ProblemOfSystemError(error)), words) << error;
 }
 
 }  // namespace

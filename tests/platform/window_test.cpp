@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <sstream>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -5,6 +8,7 @@
 #include "platform/desktop/window/finger_tracker.h"
 #include "platform/desktop/window/gl_surface.h"
 #include "platform/desktop/window/letterbox.h"
+#include "platform/desktop/window/problem_window.h"
 #include "platform/support/bytes.h"
 
 namespace quelmora {
@@ -74,6 +78,46 @@ TEST_F(TrackedFingers, StayInTheAreaAndReuseFreeNumbers) {
     fingers.OnTouch(701, {0, 10}, false);
     fingers.OnTouch(703, {80, 10}, true);
     EXPECT_THAT(Touches(), ElementsAre("down 0 10,10", "down 1 20,10", "up 0 0,10", "down 0 30,10"));
+}
+
+/// Characters, not bytes; a byte that only continues a character starts none.
+std::size_t Characters(std::string_view line) {
+    return std::count_if(line.begin(), line.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+std::string WithoutBreaks(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
+TEST(ProblemMessage, BreaksIntoLinesThatFitAndLosesNothing) {
+    constexpr std::size_t WIDTH = 60;
+    const std::string deep = "/home/player/" + std::string(100, 'a') + "/" + std::string(110, 'b');
+    std::string mixed;
+    for (int repeat = 0; repeat < 50; ++repeat) mixed += "スライムü";
+    const std::string texts[] = {
+        "Progress can't be saved in " + deep + "/settings.db: the folder is read-only.",
+        "Your progress couldn't be read from /home/" + std::string(40, 'c') + "/" + std::string(40, 'd') +
+            "/settings.db, and the file couldn't be moved aside",
+        "Progress can't be saved in /home/" + mixed + "/settings.db.",
+        "Two  blanks stay\nand so does a break " + std::string(200, 'e'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::string broken = BreakLines(text, WIDTH);
+        std::istringstream lines(broken);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(Characters(line), WIDTH) << line;
+            EXPECT_FALSE(line.empty());
+            EXPECT_TRUE(line.empty() || (line.front() & 0xC0) != 0x80) << "a character was split: " << line;
+        }
+        EXPECT_EQ(WithoutBreaks(broken), WithoutBreaks(text));
+    }
+    EXPECT_EQ(BreakLines("A short line stays as it is.", WIDTH), "A short line stays as it is.");
+    EXPECT_EQ(BreakLines("Two  blanks stay\nand", WIDTH), "Two  blanks stay\nand");
+    // A deep folder breaks after a "/" where one comes late enough in the line.
+    EXPECT_EQ(BreakLines("in /home/" + std::string(20, 'a') + "/" + std::string(20, 'b'), 30),
+              "in\n/home/" + std::string(20, 'a') + "/\n" + std::string(20, 'b'));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(StorageTest, ASavedSlimeComesBackWithItsIconUntilItIsDeleted) {
 TEST_F(StorageTest, ASaveThatFailsAtAnyPointLeavesNoTrace) {
     const std::string uuid = slimer.slimeUUID;
     int reports = 0;
-    slimer.saveFailed.Connect([&reports] { ++reports; });
+    slimer.saveFailed.Connect([&reports](SaveProblem) { ++reports; });
 
     for (int attempt = 1;; ++attempt) {
         device.answers.fileFault = FileFault{.countdown = attempt};

@@ -1,4 +1,5 @@
 #include "app/connections/connections.h"
+#include "app/save_notices.h"
 #include "app/start_up/start_up.h"
 #include "app/start_up/start_up_events.h"
 #include "collection/capsules/gacha_info_panel.h"
@@ -68,7 +69,7 @@ void ConnectSlime() {
     Slimer& slimer = Slimer::Instance();
     slimer.isPlayable = [] { return Screens::Instance().IsSlimePlayable(); };
     slimer.saveFailed.Connect(
-        [] { Toast::Instance().ShowNotification("Unable to save the slime.\nIs the disk full?"); });
+        [](SaveProblem problem) { Toast::Instance().ShowNotification(SlimeSaveFailedText(problem)); });
     slimer.stepSkipped.Connect([] { FadeItems::Instance().ShowAll(); });
     slimer.stepped.Connect([isFirstTimerLogged = false](float speed) mutable {
         FadeItems::Instance().Step(IsMenuInTheWay());

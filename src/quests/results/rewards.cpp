@@ -91,7 +91,7 @@ bool SaveQuestSlime(const QuestAttempt& attempt, const std::vector<SlimeUIElemen
     if (!WIN_MARK.Mark(attempt.levelIndex)) {
         // The mark couldn't be written, so nothing is: without it a file of the level could outlive a promotion that
         // never reached the store.
-        slimer.saveFailed.Emit();
+        slimer.saveFailed.Emit(Settings().LastProblem());
         return false;
     }
     if (KeptOf(namesakes)) return true;

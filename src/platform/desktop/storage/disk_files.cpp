@@ -35,7 +35,8 @@ bool IsUnfinishedName(std::string_view name) {
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, std::error_code reason = LastError()) {
-    throw FileError(fmt::format("Could not {} {}: {}", action, path, reason.message()));
+    throw FileError(fmt::format("Could not {} {}: {}", action, path, reason.message()),
+                    ProblemOfSystemError(reason.value()));
 }
 
 std::string AsFolder(const fs::path& path) { return (fs::absolute(path) / "").lexically_normal(); }

@@ -10,27 +10,27 @@ namespace quelmora {
 namespace {
 
 /// `systemError` is the errno that the failing call left, or 0: it tells a full disk from a read-only one.
-DatabaseError::Cause CauseOf(int code, int systemError) {
+DatabaseError ErrorOf(int code, int systemError) {
     using Cause = DatabaseError::Cause;
+    const auto error = [code](Cause cause, SaveProblem problem) {
+        return DatabaseError(cause, problem, sqlite3_errstr(code));
+    };
     switch (code & 0xFF) {
-        case SQLITE_BUSY: return Cause::InUse;
+        case SQLITE_BUSY: return error(Cause::InUse, SaveProblem::InUse);
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_ERROR: return Cause::Damaged;  // our statements are sound, so the table isn't ours
-        case SQLITE_FULL: return Cause::Full;
+        case SQLITE_ERROR:  // our statements are sound, so the table isn't ours
+            return error(Cause::Damaged, SaveProblem::Unknown);
+        case SQLITE_FULL: return error(Cause::Disk, SaveProblem::DiskFull);
         case SQLITE_READONLY:
-        case SQLITE_PERM: return Cause::ReadOnly;
+        case SQLITE_PERM: return error(Cause::Disk, SaveProblem::ReadOnly);
         case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
-            switch (systemError) {
-                case ENOSPC:
-                case EDQUOT: return Cause::Full;
-                case EROFS:
-                case EACCES:
-                case EPERM: return Cause::ReadOnly;
-                default: return (code & 0xFF) == SQLITE_IOERR ? Cause::Faulty : Cause::Other;
-            }
-        default: return Cause::Other;
+        case SQLITE_CANTOPEN: {
+            const SaveProblem problem = ProblemOfSystemError(systemError);
+            const bool isFaulty = problem == SaveProblem::Unknown && (code & 0xFF) == SQLITE_IOERR;
+            return error(Cause::Disk, isFaulty ? SaveProblem::DiskErrors : problem);
+        }
+        default: return error(Cause::Disk, SaveProblem::Unknown);
     }
 }
 
@@ -115,7 +115,7 @@ void SettingsDatabase::Store(const std::string& key, const SettingValue* value) 
 
 int SettingsDatabase::Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-    throw DatabaseError(CauseOf(code, LastSystemError(connection.get())), sqlite3_errstr(code));
+    throw ErrorOf(code, LastSystemError(connection.get()));
 }
 
 void SettingsDatabase::Execute(const char* sql) {

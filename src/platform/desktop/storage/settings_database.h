@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/save_problem.h"
 #include "platform/support/typed_values.h"
 
 struct sqlite3;
@@ -15,13 +16,16 @@ namespace quelmora {
 using SettingValues = TypedValues<int, float, std::string>;
 using SettingValue = SettingValues::mapped_type;
 
+/// The message is SQLite's own, for the log.
 struct DatabaseError : std::runtime_error {
-    /// Full, ReadOnly and Faulty are the disk's own trouble, as far as SQLite and the system tell it.
-    enum class Cause { InUse, Damaged, Full, ReadOnly, Faulty, Other };
+    /// With Disk, `problem` is the disk's trouble, as far as SQLite and the system tell it.
+    enum class Cause { InUse, Damaged, Disk };
 
-    DatabaseError(Cause cause, const std::string& message) : std::runtime_error(message), cause(cause) {}
+    DatabaseError(Cause cause, SaveProblem problem, const std::string& message)
+        : std::runtime_error(message), cause(cause), problem(problem) {}
 
     Cause cause;
+    SaveProblem problem;
 };
 
 /// The SQLite file behind the settings, locked for as long as this lives. Failures throw `DatabaseError`.

@@ -1,5 +1,7 @@
 #include "platform/desktop/storage/sqlite_settings.h"
 
+#include <unistd.h>
+
 #include "platform/support/log.h"
 
 namespace quelmora {
@@ -12,39 +14,56 @@ constexpr double COMMIT_DELAY = 0.5;
 constexpr double RETRY_DELAY = 10;
 constexpr double NOTICE_INTERVAL = 60;
 
-SaveProblem ProblemOf(DatabaseError::Cause cause) {
-    switch (cause) {
-        case DatabaseError::Cause::Full: return SaveProblem::DiskFull;
-        case DatabaseError::Cause::ReadOnly: return SaveProblem::ReadOnly;
-        case DatabaseError::Cause::Faulty: return SaveProblem::DiskErrors;
-        default: return SaveProblem::Unknown;
-    }
+/// "SENTENCE: cause." in the player's words, or "SENTENCE." when the cause isn't known.
+std::string WithCause(std::string_view sentence, SaveProblem problem) {
+    const std::string_view cause = CauseInWords(problem);
+    return cause.empty() ? fmt::format("{}.", sentence) : fmt::format("{}: {}.", sentence, cause);
 }
 
-/// Returns the new name, which no earlier casualty has.
-fs::path SetAside(const fs::path& database) {
+/// SQLite tells little of why a file didn't open: it tries again read-only, and reports that try.
+SaveProblem ProblemOpening(const fs::path& database, SaveProblem reported) {
+    if (reported == SaveProblem::FolderInTheWay || reported == SaveProblem::DiskFull) return reported;
+    if (access(database.parent_path().c_str(), W_OK) != 0) {
+        const SaveProblem folder = ProblemOfSystemError(errno);
+        if (folder != SaveProblem::Unknown) return folder;
+    }
+    if (access(database.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) return SaveProblem::NoPermission;
+    return reported;
+}
+
+/// Moves the database and its log to a name that no earlier casualty has, and returns that name. When it can't, both
+/// stay as they were and `failure` says why.
+fs::path SetAside(const fs::path& database, std::error_code& failure) {
+    const std::string log = database.string() + "-wal";
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1;; ++number) {
         aside = fmt::format("{}.damaged-{}", database.string(), number);
+        const bool isTaken = fs::exists(aside, failure);
+        if (failure) return {};
+        if (!isTaken) break;
     }
     std::error_code noLog;
-    fs::rename(database.string() + "-wal", aside + "-wal", noLog);
-    fs::rename(database, aside);
-    return aside;
+    fs::rename(log, aside + "-wal", noLog);
+    fs::rename(database, aside, failure);
+    if (!failure) return aside;
+    if (!noLog) fs::rename(aside + "-wal", log, noLog);
+    return {};
 }
 
 }  // namespace
 
 SqliteSettings::SqliteSettings(const fs::path& folder, const Clock& clock) : clock(clock) {
+    const fs::path path = fs::absolute(folder / "settings.db").lexically_normal();  // where the player can find it
     try {
-        OpenOrStartAfresh(folder / "settings.db");
+        OpenOrStartAfresh(path);
     } catch (const DatabaseError& error) {
         if (error.cause == DatabaseError::Cause::InUse) {
             throw std::runtime_error(
                 fmt::format("Quelmora is already running with the data folder {}", folder.string()));
         }
-        throw std::runtime_error(fmt::format("Progress can't be saved in {} ({}). Is the folder read-only or full?",
-                                             folder.string(), error.what()));
+        Log::Error("Could not open the settings {}: {}", path.string(), error.what());
+        throw std::runtime_error(WithCause(fmt::format("Progress can't be saved in {}", path.string()),
+                                           ProblemOpening(path, error.problem)));
     }
 }
 
@@ -59,7 +78,18 @@ void SqliteSettings::OpenOrStartAfresh(const fs::path& path) {
     } catch (const DatabaseError& error) {
         if (error.cause != DatabaseError::Cause::Damaged) throw;
         database.reset();
-        setAside = SetAside(path);
+        std::error_code failure;
+        setAside = SetAside(path, failure);
+        if (failure) {
+            Log::Error("The settings are damaged ({}), and could not be set aside: {}", error.what(),
+                       failure.message());
+            throw std::runtime_error(
+                WithCause(fmt::format("Your progress couldn't be read from {}, and the file couldn't be moved aside "
+                                      "to start afresh",
+                                      path.string()),
+                          ProblemOfSystemError(failure.value())) +
+                " The file is kept as it was.");
+        }
         Log::Warning("The settings are damaged ({}). Starting afresh; the old file is kept as {}", error.what(),
                      setAside.string());
         Open(path);
@@ -118,10 +148,11 @@ void SqliteSettings::SyncToDisk() {
 
 void SqliteSettings::OnFailure(std::string_view attempt, const DatabaseError& error) {
     Log::Error("Could not {}: {}", attempt, error.what());
+    lastProblem = error.problem;
     const double now = clock.RealTime();
     if (lastNoticeTime && now < *lastNoticeTime + NOTICE_INTERVAL) return;
     lastNoticeTime = now;
-    saveFailing.Emit(ProblemOf(error.cause));
+    saveFailing.Emit(error.problem);
 }
 
 void SqliteSettings::OnSuccess() {

@@ -12,7 +12,8 @@ namespace quelmora {
 /// The settings in memory, with "settings.db" behind them.
 class SqliteSettings : public SettingsStore {
 public:
-    /// Sets a damaged database aside. Throws a message for the player when the folder is in use or read-only.
+    /// Sets a damaged database aside. Throws a message for the player, in the game's words, when the settings can't be
+    /// opened, or are damaged and can't be set aside; SQLite's and the system's own words go to the log.
     SqliteSettings(const std::filesystem::path& folder, const Clock& clock);
     ~SqliteSettings() override { Save(); }
 
@@ -29,6 +30,7 @@ public:
 
     /// A failure is logged, and the changes are kept for another try.
     bool Save() override;
+    SaveProblem LastProblem() const override { return lastProblem; }
 
     void Poll() override;
     void OnPause(bool isPaused) override;
@@ -55,6 +57,7 @@ private:
     bool isSyncOwed = false;
     double syncTime = 0;
     std::optional<double> lastNoticeTime;  ///< while saving fails
+    SaveProblem lastProblem = SaveProblem::Unknown;
     std::filesystem::path setAside;
 };
 
