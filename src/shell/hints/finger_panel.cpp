@@ -125,8 +125,8 @@ private:
 // or of its mirror image, that keeps it on the screen and hides the least: of other controls first, then of the
 // words. Where its full size hides something whichever way it turns, it may shrink, down to half its size in a corner
 // as crowded as the coins beside the pack. It keeps the lean it has while no other does better.
-Lean FitLean(const FingerPanel::TapPose& pose, float authored, Vec2 tip, const Rect& screen,
-             const Surroundings& around, const std::optional<Lean>& present) {
+Lean FitLean(const FingerPanel::TapPose& pose, float authored, Vec2 tip, const Rect& screen, const Surroundings& around,
+             const std::optional<Lean>& present) {
     constexpr float STEP = 2;
     std::optional<std::pair<Cover, Lean>> best;
     if (const PlacedSweep there(pose, tip, present.value_or(Lean{})); present && there.LiesWithin(screen)) {
