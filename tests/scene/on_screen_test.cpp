@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/draw/canvas_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
@@ -27,10 +28,7 @@
 namespace quelmora {
 namespace {
 
-bool IsInside(const Rect& inner, const Rect& outer) {
-    const Rect room{outer.min - 0.5f, outer.max + 0.5f};
-    return room.Contains(inner.min) && room.Contains(inner.max);
-}
+bool IsInside(const Rect& inner, const Rect& outer) { return Encloses(Inflated(outer, 0.5f), inner); }
 
 /// The screen's rectangle around the object's four corners, as it is drawn: turned, and posed by its animations.
 Rect Bounds(const Object& object) {
@@ -215,7 +213,7 @@ TEST_P(OnScreenTest, NoButtonBreaksItsCaptionWhereOneLineFits) {
     EXPECT_THAT(broken, testing::IsEmpty());
 }
 
-TEST_P(OnScreenTest, AMessageLeavesTheHeadingsTheHintAndTheGiftUnderItInSight) {
+TEST_P(OnScreenTest, AMessageLeavesTheHeadingsTheHintTheGiftAndTheCardNamesUnderItInSight) {
     // Which of them the message hides while it shows, once it has had a moment to move out of the way.
     const auto hiddenByTheMessage = [this](const std::vector<std::string>& paths) {
         std::set<std::string> hidden;
@@ -263,6 +261,32 @@ TEST_P(OnScreenTest, AMessageLeavesTheHeadingsTheHintAndTheGiftUnderItInSight) {
     player.Run("tap GiftSendButton\nframes 1\nexpect text NotificationPanel Link copied");
     EXPECT_THAT(hiddenByTheMessage({"GiftCreatePanel/RibbonImageTop", "GiftCreatePanel/BoxLid"}), testing::IsEmpty());
     Device().share = std::move(scripted);
+
+    // The album, when a card bought with coins can't be saved: the message comes up beside the dialog, which then
+    // closes over rows of card names.
+    player.Run(R"(go-home
+        tap Toggle-Album
+        wait 1
+        set-int Coinss 1000
+        wait 1
+        answer settings fail 1
+        scroll-to Card-__proto_clay/UnlockButton
+        tap Card-__proto_clay/UnlockButton
+        wait 0.5
+        tap WantTobuyPanel/YesButton
+        frames 2
+        expect log Could not save the settings
+        expect text NotificationPanel can't be saved right now)");
+    std::vector<std::string> cardNames;
+    Scene::Instance().Root().Visit([&cardNames](Object& object) {
+        const auto* window = object.FindInParents<ClipRect>();
+        if (object.name == "AssetName" && object.IsShown() && window &&
+            IsInside(Bounds(object), Bounds(window->GetObject()))) {
+            cardNames.push_back(PathOf(object));
+        }
+    });
+    ASSERT_GE(cardNames.size(), 6u);
+    EXPECT_THAT(hiddenByTheMessage(cardNames), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnScreenTest,

@@ -80,7 +80,8 @@ TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
     EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
 }
 
-/// A hint at a control of the selection or of the play screen, and the words of that control that must stay readable.
+/// A hint at a control of the selection or of the play screen, and the words of that control that must stay readable,
+/// with the coins beside them.
 struct TappingHint {
     const char* name;
     std::string opening;
@@ -99,6 +100,39 @@ const std::vector<TappingHint> TAPPING_HINTS = {
      {"Slimes"}},
 };
 
+/// The middle of each letter of a text, on the screen.
+std::vector<Vec2> LettersOnScreen(Text& text, const Camera& camera) {
+    const Object& object = text.GetObject();
+    const Vec2 centre = object.Get<UiRect>().LocalRect().Center();
+    const std::vector<PlacedGlyph>& glyphs = text.Layout().glyphs;
+    std::vector<Vec2> letters;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = glyphs[i];
+        const bool isLastOfLine = i + 1 == glyphs.size() || glyphs[i + 1].pen.y != glyph.pen.y;
+        const float width = isLastOfLine ? glyph.style.size / 2 : glyphs[i + 1].pen.x - glyph.pen.x;
+        const Vec2 middle = centre + glyph.pen + Vec2(width / 2, glyph.style.size / 3);
+        letters.push_back(camera.WorldToScreen(object.LocalToWorld(Vec3(middle, 0))));
+    }
+    return letters;
+}
+
+/// A rectangle of the object's own plane, on the screen, as it is turned and posed now.
+std::array<Vec2, 4> OnScreen(const Object& object, const Rect& rect, const Camera& camera) {
+    std::array<Vec2, 4> quad = Corners(rect);
+    for (Vec2& corner : quad) corner = camera.WorldToScreen(object.LocalToWorld(Vec3(corner, 0)));
+    return quad;
+}
+
+bool IsInside(const std::array<Vec2, 4>& quad, Vec2 point) {
+    int sides = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 edge = quad[(i + 1) % quad.size()] - quad[i];
+        const Vec2 offset = point - quad[i];
+        sides += edge.x * offset.y - edge.y * offset.x > 0 ? 1 : -1;
+    }
+    return std::abs(sides) == 4;
+}
+
 bool IsWithin(const Object* object, const Object& ancestor) {
     return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
 }
@@ -114,9 +148,10 @@ std::vector<Vec2> Spread(const Rect& rect, int across) {
     return points;
 }
 
-// The hand must seem to point at its own control and at no other, leave the words it points at readable, and stay
-// whole on the screen while it taps, on phones as on a tablet; this is where the controls crowd around the target.
-TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffItsTargetsWords) {
+// The hand must seem to point at its own control and at no other, leave every letter of the words it points at and of
+// the coins readable, as it presses too, and stay whole on the screen while it taps, on phones as on a tablet; this is
+// where the controls crowd around the target.
+TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffTheWords) {
     for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(768, 1024),
                                   glm::ivec2(480, 1040), glm::ivec2(480, 1120)}) {
         for (const TappingHint& hint : TAPPING_HINTS) {
@@ -130,25 +165,24 @@ TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffItsTargetsWords)
             Object& target = Shown(hint.target);
             const Rect picture = hand.Get<UiRect>().LocalRect();
             const Rect screen{Vec2(-0.5f), Vec2(size) + 0.5f};
-            std::vector<const Object*> words;
+            std::vector<Text*> words;
             target.Visit([&](Object& part) {
-                const auto* text = part.Find<Text>();
-                if (text && std::ranges::find(hint.words, text->text) != hint.words.end()) words.push_back(&part);
+                auto* text = part.Find<Text>();
+                if (text && std::ranges::find(hint.words, text->text) != hint.words.end()) words.push_back(text);
             });
             ASSERT_EQ(words.size(), hint.words.size());
+            words.push_back(&Shown("CoinsPanel/CreditText").Get<Text>());
             for (int frame = 0; frame < 80; ++frame) {  // more than one tap
-                // As drawn, with its animated turn and size.
-                std::array<Vec2, 4> quad{picture.min, Vec2(picture.max.x, picture.min.y), picture.max,
-                                         Vec2(picture.min.x, picture.max.y)};
-                for (Vec2& corner : quad) corner = camera.WorldToScreen(hand.LocalToWorld(Vec3(corner, 0)));
-                const auto isUnderHand = [&quad](Vec2 point) {
-                    int sides = 0;
-                    for (std::size_t i = 0; i < quad.size(); ++i) {
-                        const Vec2 edge = quad[(i + 1) % quad.size()] - quad[i];
-                        const Vec2 offset = point - quad[i];
-                        sides += edge.x * offset.y - edge.y * offset.x > 0 ? 1 : -1;
-                    }
-                    return std::abs(sides) == 4;
+                // As drawn, with its animated turn and size; and the glove in it, from where it rests to where it
+                // presses.
+                const std::array<Vec2, 4> quad = OnScreen(hand, picture, camera);
+                const auto isUnderHand = [&quad](Vec2 point) { return IsInside(quad, point); };
+                std::vector<std::array<Vec2, 4>> glove;
+                for (const Rect& part : FingerPanel::Instance().tapPose.parts) {
+                    glove.push_back(OnScreen(SceneObject("FingerTarget"), part, camera));
+                }
+                const auto isUnderGlove = [&glove](Vec2 point) {
+                    return std::ranges::any_of(glove, [point](const auto& part) { return IsInside(part, point); });
                 };
                 std::vector<Vec2> handOnScreen;
                 for (const Vec2 point : Spread(picture, 6)) {
@@ -162,8 +196,9 @@ TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffItsTargetsWords)
                                            std::ranges::any_of(handOnScreen, [&](Vec2 p) { return rect.Contains(p); });
                     EXPECT_FALSE(isCovered) << frame << " " << PathOf(*control);
                 }
-                for (const Object* line : words) {
-                    EXPECT_FALSE(isUnderHand(ScreenRect(*line).Center())) << frame << " " << line->Get<Text>().text;
+                for (Text* line : words) {
+                    const std::vector<Vec2> letters = LettersOnScreen(*line, camera);
+                    EXPECT_FALSE(std::ranges::any_of(letters, isUnderGlove)) << frame << " " << line->text;
                 }
                 player.Run("frames 1");
             }

@@ -62,6 +62,11 @@ inline bool Overlap(const Rect& a, const Rect& b) {
     return shared.x > 0 && shared.y > 0;
 }
 
+/// `inner` lies wholly within `outer`, edges included.
+inline bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
 inline Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 inline Rect Inflated(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }

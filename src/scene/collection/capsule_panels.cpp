@@ -17,7 +17,7 @@ constexpr float TEXT_LEFT = 140;
 
 Object& Face(Object& widget, std::string name, Color color, ClickHandler onClick) {
     Object& face = Card(widget, std::move(name), Fill(0, 6, 0, 8), color);
-    Node(face, "FingerPos", Right(60, 4, 0, 0));
+    Node(face, "FingerPos", Right(26, 4, 0, 0));  // at the end of the call to action, clear of its words
     return Hidden(Clickable(face, std::move(onClick)));
 }
 

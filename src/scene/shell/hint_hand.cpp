@@ -1,5 +1,7 @@
 #include "scene/shell/shell_scene.h"
 
+#include <array>
+
 #include "scene/kit/kit.h"
 #include "shell/hints/finger_panel.h"
 
@@ -14,6 +16,8 @@ constexpr float LEAN = 22;         ///< degrees
 constexpr float UP_LEAN = 40;
 constexpr float LIFTED_SCALE = 1.2f;
 constexpr float TAP_PULL_BACK = 56;
+/// What the glove fills of its picture, as fractions of it: the finger, and the palm with the thumb and the cuff.
+constexpr std::array<Rect, 2> GLOVE = {Rect{{0.28f, 0.61f}, {0.51f, 0.97f}}, Rect{{0.07f, 0.08f}, {0.92f, 0.66f}}};
 
 // "Fingertip" travels; the hand hangs from it, and "FingerPointer" marks it while it presses.
 void AddHand(Object& parent) {
@@ -81,8 +85,14 @@ void BuildHintHand(const Stage& stage) {
     Tap(animator.Triggered("PointDown"));
 
     // It shrinks as it presses, towards its fingertip, and so sweeps no more than its picture and the pull-back.
-    const Rect sweep{-TIP * HAND_SIZE - Vec2(0, TAP_PULL_BACK), (1.0f - TIP) * HAND_SIZE};
-    panel.Add<FingerPanel>().tapPose = {.upLean = UP_LEAN, .downLean = 180 - LEAN, .sweep = sweep};
+    const auto swept = [](const Rect& part) {
+        const Rect pressed{(part.min - TIP) * HAND_SIZE, (part.max - TIP) * HAND_SIZE};
+        return Union(pressed, Shifted(pressed, {0, -TAP_PULL_BACK}));
+    };
+    std::vector<Rect> parts;
+    for (const Rect& part : GLOVE) parts.push_back(swept(part));
+    panel.Add<FingerPanel>().tapPose = {
+        .upLean = UP_LEAN, .downLean = 180 - LEAN, .sweep = swept({Vec2(0), Vec2(1)}), .parts = parts};
 }
 
 }  // namespace quelmora

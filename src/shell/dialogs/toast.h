@@ -14,7 +14,7 @@ namespace quelmora {
 ///
 /// It stands where it was put unless that would hide words that show under it, a heading, a hint or a button, or a
 /// picture marked with `KeepsClearOfToasts`; then it moves up or down to the nearest place that hides none, and
-/// glides on when the screen under it changes.
+/// glides on when the screen under it changes. Where every place hides some, it goes where it hides least.
 class Toast : public Component, public Singleton<Toast> {
 public:
     void ShowNotification(std::string content, bool supportRichText = false, TexturePtr image = nullptr,
@@ -37,6 +37,7 @@ private:
 
     Vec2 placedAt{0};
     float shift = 0;
+    bool isGliding = false;  ///< on its way to a place, where it goes even if it hides some there
 };
 
 /// A picture that messages leave in sight.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <span>
+#include <unordered_map>
 
 #include "engine/scene/game_clock.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/screen_walk.h"
 #include "engine/ui/text.h"
 #include "shell/hints/modal_panel.h"
 #include "slime/slimer.h"
@@ -18,13 +18,7 @@ namespace quelmora {
 
 namespace {
 
-struct Lean {
-    float degrees;
-    bool mirrored;
-    float scale = 1;
-};
-
-bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+using Lean = FingerPanel::Lean;
 
 float AreaOf(std::span<const Vec2> polygon) {
     float twice = 0;
@@ -50,59 +44,62 @@ std::vector<Vec2> Clip(const std::vector<Vec2>& polygon, int axis, float edge, b
     return kept;
 }
 
-/// What a tapping hand should leave alone, in the panel's space: every other control, lest it seem to point there, the
-/// words of its own target, which it should hide as little of as it can, and after those the other words on the screen,
-/// such as the coins.
+/// What a tapping hand should leave alone, in the panel's space: every other control, lest it seem to point there, and
+/// every word on the screen, its target's as well as the others, such as the coins.
 struct Surroundings {
     std::vector<Rect> controls;
     std::vector<Rect> words;
-    std::vector<Rect> otherWords;
 };
 
-/// How much of them a hand hides. Slivers of a unit or so don't count.
+/// How much of them a hand hides. Slivers of a word, a unit or so, don't count; a control it barely touches does.
 struct Cover {
     float controls = 0;
     float words = 0;
-    float otherWords = 0;
+
+    static constexpr float SLIVER = 1;
+    static constexpr float TOUCH = 0.01f;
 
     bool IsBetterThan(const Cover& other) const {
-        constexpr float SLIVER = 1;
-        if (std::abs(controls - other.controls) > SLIVER) return controls < other.controls;
-        if (std::abs(words - other.words) > SLIVER) return words < other.words;
-        return otherWords < other.otherWords - SLIVER;
+        if (std::abs(controls - other.controls) > TOUCH) return controls < other.controls;
+        return words < other.words - SLIVER;
     }
-    bool IsNothing() const { return controls <= 1 && words <= 1 && otherWords <= 1; }
+    bool IsNothing() const { return controls <= TOUCH && words <= SLIVER; }
 };
 
-/// The swept rectangle, turned and perhaps mirrored about the fingertip, where the fingertip is at `tip`.
+/// The hand as it taps, turned and perhaps mirrored about the fingertip, where the fingertip is at `tip`.
 class PlacedSweep {
 public:
-    PlacedSweep(const Rect& sweep, Vec2 tip, Lean lean)
-        : sweep{sweep.min * lean.scale, sweep.max * lean.scale},
+    PlacedSweep(const FingerPanel::TapPose& pose, Vec2 tip, Lean lean)
+        : pose(pose),
+          scale(lean.scale),
           tip(tip),
           across(Heading(lean.degrees) * (lean.mirrored ? -1.0f : 1.0f)),
           along(Heading(lean.degrees + 90)),
-          bounds(BoundsOf(Placed())) {}
+          bounds(BoundsOf(Placed(Scaled(pose.sweep)))) {}
 
     bool LiesWithin(const Rect& screen) const { return Encloses(screen, bounds); }
 
+    // Its whole picture for the controls, and only what the hand fills of it for the words.
     Cover Hides(const Surroundings& around) const {
         Cover cover;
-        for (const Rect& control : around.controls) cover.controls += AreaHidden(control);
-        for (const Rect& words : around.words) cover.words += AreaHidden(words);
-        for (const Rect& words : around.otherWords) cover.otherWords += AreaHidden(words);
+        for (const Rect& control : around.controls) cover.controls += AreaHidden(control, Scaled(pose.sweep));
+        for (const Rect& words : around.words) {
+            for (const Rect& part : pose.parts) cover.words += AreaHidden(words, Scaled(part));
+        }
         return cover;
     }
 
 private:
-    std::array<Vec2, 4> Placed() const {
-        std::array<Vec2, 4> corners = Corners(sweep);
+    Rect Scaled(const Rect& rect) const { return {rect.min * scale, rect.max * scale}; }
+
+    std::array<Vec2, 4> Placed(const Rect& rect) const {
+        std::array<Vec2, 4> corners = Corners(rect);
         for (Vec2& corner : corners) corner = tip + corner.x * across + corner.y * along;
         return corners;
     }
 
-    // In the hand's own axes, where the sweep stands upright.
-    float AreaHidden(const Rect& rect) const {
+    // In the hand's own axes, where the part stands upright.
+    float AreaHidden(const Rect& rect, const Rect& part) const {
         if (!Overlap(bounds, rect)) return 0;
         std::vector<Vec2> polygon;
         for (const Vec2 corner : Corners(rect)) {
@@ -110,13 +107,14 @@ private:
             polygon.emplace_back(glm::dot(offset, across), glm::dot(offset, along));
         }
         for (int axis = 0; axis < 2 && !polygon.empty(); ++axis) {
-            polygon = Clip(polygon, axis, sweep.min[axis], false);
-            if (!polygon.empty()) polygon = Clip(polygon, axis, sweep.max[axis], true);
+            polygon = Clip(polygon, axis, part.min[axis], false);
+            if (!polygon.empty()) polygon = Clip(polygon, axis, part.max[axis], true);
         }
         return polygon.size() < 3 ? 0 : AreaOf(polygon);
     }
 
-    Rect sweep;
+    const FingerPanel::TapPose& pose;
+    float scale;
     Vec2 tip;
     Vec2 across;  ///< where the picture's own x axis points
     Vec2 along;   ///< and its y axis
@@ -125,16 +123,22 @@ private:
 
 // The authored lean where it keeps the hand on the screen and hides nothing. Otherwise the nearest turn, of that lean
 // or of its mirror image, that keeps it on the screen and hides the least: of other controls first, then of the
-// target's words. Where its full size hides something whichever way it turns, it may shrink a little.
-Lean FitLean(const Rect& sweep, float authored, Vec2 tip, const Rect& screen, const Surroundings& around) {
+// words. Where its full size hides something whichever way it turns, it may shrink, down to half its size in a corner
+// as crowded as the coins beside the pack. It keeps the lean it has while no other does better.
+Lean FitLean(const FingerPanel::TapPose& pose, float authored, Vec2 tip, const Rect& screen, const Surroundings& around,
+             const std::optional<Lean>& present) {
     constexpr float STEP = 2;
     std::optional<std::pair<Cover, Lean>> best;
-    for (const float scale : {1.0f, 0.85f, 0.7f}) {
+    if (const PlacedSweep there(pose, tip, present.value_or(Lean{})); present && there.LiesWithin(screen)) {
+        best.emplace(there.Hides(around), *present);
+        if (best->first.IsNothing()) return *present;
+    }
+    for (const float scale : {1.0f, 0.85f, 0.7f, 0.6f, 0.5f}) {
         for (float turn = 0; turn <= 180; turn += STEP) {
             for (const float sign : {1.0f, -1.0f}) {
                 for (const bool mirrored : {false, true}) {
                     const Lean lean{(mirrored ? -authored : authored) + sign * turn, mirrored, scale};
-                    const PlacedSweep placed(sweep, tip, lean);
+                    const PlacedSweep placed(pose, tip, lean);
                     if (!placed.LiesWithin(screen)) continue;
                     const Cover cover = placed.Hides(around);
                     if (!best || cover.IsBetterThan(best->first)) best.emplace(cover, lean);
@@ -143,7 +147,7 @@ Lean FitLean(const Rect& sweep, float authored, Vec2 tip, const Rect& screen, co
             }
         }
     }
-    return best ? best->second : Lean{authored, false};
+    return best ? best->second : Lean{.degrees = authored};
 }
 
 bool IsControl(Object& object) { return FindPointerTarget<PressHandler>(&object) == &object; }
@@ -155,95 +159,30 @@ bool IsWithin(const Object& object, const Object& ancestor) {
     return false;
 }
 
-/// Gathers what lies on the screen around the hand's target.
-class Survey {
-public:
-    Survey(const Object& panel, const Object& target)
-        : toPanel(glm::inverse(panel.WorldMatrix())), panel(panel), target(target) {}
-
-    Surroundings Of(Object& top) {
-        constexpr float FAR = 1e9f;
-        Visit(top, {Vec2(-FAR), Vec2(FAR)});
-        return std::move(found);
-    }
-
-private:
-    static bool IsOnShow(const Object& object) {
-        const auto* group = object.Find<CanvasGroup>();
-        return object.IsShown() && (!group || group->alpha > 0);
-    }
-
-    // Within `clip`, where a scrolled list lets things be seen.
-    void Visit(Object& object, Rect clip) {
-        if (!IsOnShow(object) || &object == &panel) return;
-        if (object.Find<ClipRect>()) {
-            const std::optional<Rect> view = OnPanel(object);
-            if (!view || !Overlap(clip, *view)) return;
-            clip = Intersection(clip, *view);
-        }
-        if (&object == &target) return AddWords(object, found.words, clip);
-        if (IsControl(object) && !IsWithin(target, object)) AddControl(object, clip);
-        AddText(object, found.otherWords, clip);
-        for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), clip);
-    }
-
-    static void AddClipped(std::vector<Rect>& rects, const Rect& rect, const Rect& clip) {
-        if (Overlap(rect, clip)) rects.push_back(Intersection(rect, clip));
-    }
-
-    // With whatever of it juts out, such as a badge on its corner.
-    void AddControl(Object& control, const Rect& clip) {
-        const std::optional<Rect> own = OnPanel(control);
-        if (!own) return;
-        AddClipped(found.controls, *own, clip);
-        VisitShown(control, [&](Object& part) {
-            if (!part.Find<Graphic>()) return;
-            if (const std::optional<Rect> rect = OnPanel(part); rect && !Encloses(*own, *rect)) {
-                AddClipped(found.controls, *rect, clip);
-            }
-        });
-    }
-
-    void AddWords(Object& top, std::vector<Rect>& words, const Rect& clip) {
-        VisitShown(top, [&](Object& part) { AddText(part, words, clip); });
-    }
-
-    // What the letters take up of their box.
-    void AddText(Object& part, std::vector<Rect>& words, const Rect& clip) const {
-        auto* text = part.Find<Text>();
-        if (!text || text->text.empty()) return;
-        const Rect box = part.Get<UiRect>().LocalRect();
-        const Vec2 used = glm::min(text->Layout().size, box.Size());
-        const float left = text->align == TextAlign::Left    ? box.min.x
-                           : text->align == TextAlign::Right ? box.max.x - used.x
-                                                             : box.Center().x - used.x / 2;
-        const Vec2 min{left, box.Center().y - used.y / 2};
-        AddClipped(words, OnPanel(part, {min, min + used}), clip);
-    }
-
-    void VisitShown(Object& object, const std::function<void(Object&)>& visit) {
-        if (!IsOnShow(object)) return;
-        visit(object);
-        for (int i = 0; i < object.ChildCount(); ++i) VisitShown(object.ChildAt(i), visit);
-    }
-
-    std::optional<Rect> OnPanel(const Object& object) const {
-        const auto* rect = object.Find<UiRect>();
-        if (!rect) return std::nullopt;
-        return OnPanel(object, rect->LocalRect());
-    }
-
-    Rect OnPanel(const Object& object, const Rect& local) const {
-        std::array<Vec2, 4> corners = Corners(local);
-        for (Vec2& corner : corners) corner = Vec2(toPanel * glm::vec4(object.LocalToWorld(Vec3(corner, 0)), 1));
-        return BoundsOf(corners);
-    }
-
-    Mat4 toPanel;
-    const Object& panel;
-    const Object& target;
+/// Gathers what shows on the screen around the hand's target, in the panel's space: the words, and the controls
+/// with whatever of them juts out, such as a badge on a corner. The target's own parts are not other controls.
+Surroundings Survey(Object& top, const Object& panel, const Object& target) {
+    const std::vector<SeenPart> seen = WalkTheScreen(top, panel, panel, panel.Get<UiRect>().LocalRect());
+    std::unordered_map<const Object*, Rect> controls;
     Surroundings found;
-};
+    const auto add = [](std::vector<Rect>& rects, const SeenPart& part, const Rect& rect) {
+        if (const std::optional<Rect> shown = part.Seen(rect)) rects.push_back(*shown);
+    };
+    for (const SeenPart& part : seen) {
+        Object& object = *part.object;
+        if (part.letters) add(found.words, part, *part.letters);
+        if (IsWithin(object, target)) continue;
+        if (IsControl(object) && !IsWithin(target, object)) {
+            controls.emplace(&object, part.rect);
+            add(found.controls, part, part.rect);
+        } else if (part.isPainted) {
+            Object* control = FindPointerTarget<PressHandler>(&object);
+            const auto own = control ? controls.find(control) : controls.end();
+            if (own != controls.end() && !Encloses(own->second, part.rect)) add(found.controls, part, part.rect);
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -326,11 +265,12 @@ void FingerPanel::LeanIntoView(bool isNewAim) {
     const Object& target = pointAt ? *pointAt : *pointTo;
     auto* dialog = target.FindInParents<ModalPanel>();  // what lies under an open dialog is out of reach anyway
     Object& top = dialog ? dialog->GetObject() : GetObject().FindInParents<Canvas>()->GetObject();
-    const Surroundings around = Survey(GetObject(), target).Of(top);
+    const Surroundings around = Survey(top, GetObject(), target);
     const float authored = pointDown ? tapPose.downLean : tapPose.upLean;
-    const Lean lean = FitLean(tapPose.sweep, authored, tip, screen, around);
-    fingerTarget->localRotation = EulerRotation({0, 0, lean.degrees});
-    fingerTarget->localScale = {lean.mirrored ? -lean.scale : lean.scale, lean.scale, 1};
+    if (isNewAim) lean.reset();
+    lean = FitLean(tapPose, authored, tip, screen, around, lean);
+    fingerTarget->localRotation = EulerRotation({0, 0, lean->degrees});
+    fingerTarget->localScale = {lean->mirrored ? -lean->scale : lean->scale, lean->scale, 1};
 }
 
 std::optional<Vec2> FingerPanel::PointPos() const {

@@ -35,16 +35,25 @@ public:
     /// Where on the screen it does so.
     std::optional<Vec2> PointPos() const;
 
-    /// The hand as the scene draws it when it taps: its lean as it points up and as it points down, and what it sweeps
-    /// while it taps, around the fingertip of the upright hand. It turns about its fingertip, mirrors, and at a pinch
-    /// shrinks, by as little as keeps it whole on the screen, off every other control and off as much of its target's
-    /// words as it can.
+    /// The hand as the scene draws it when it taps: its lean as it points up and as it points down, what its picture
+    /// sweeps while it taps, and the parts of that which the hand fills (the finger, the palm), from where they rest
+    /// to where they press, all around the fingertip of the upright hand. It turns about its fingertip, mirrors, and at
+    /// a pinch shrinks, by as little as keeps it whole on the screen, its picture off every other control, and the hand
+    /// off as many words as it can, its target's and the others.
     struct TapPose {
         float upLean = 0;
         float downLean = 0;
         Rect sweep;
+        std::vector<Rect> parts;
     };
     TapPose tapPose;
+
+    /// How it leans as it taps: turned about its fingertip, perhaps mirrored, perhaps shrunk.
+    struct Lean {
+        float degrees = 0;
+        bool mirrored = false;
+        float scale = 1;
+    };
 
     Signal<> hintWanted;
 
@@ -70,6 +79,7 @@ private:
     Vec2 leanTip{};
     Rect leanScreen{};
     float leanAge = 0;
+    std::optional<Lean> lean;
 };
 
 }  // namespace quelmora
