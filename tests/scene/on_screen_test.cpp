@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typeset/font.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/platform.h"
 #include "platform/share_sheet.h"
@@ -49,6 +50,41 @@ Rect WordsOnScreen(Text& text) {
     const Vec2 scale = box.Size() / text.GetObject().Get<UiRect>().Size();
     const Vec2 half = text.Layout().size * scale / 2.0f;
     return {box.Center() - half, box.Center() + half};
+}
+
+/// Its lines as they are laid out now, from the top.
+std::vector<std::u32string> LinesOf(Text& text) {
+    std::vector<std::u32string> lines;
+    std::optional<float> lineY;
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+        if (glyph.pen.y != lineY) lines.emplace_back();
+        lineY = glyph.pen.y;
+        lines.back() += glyph.code;
+    }
+    return lines;
+}
+
+std::u32string CodesOf(std::string_view text) {
+    std::u32string codes;
+    for (const StyledChar& character : ReadPlainText(text, {})) codes += character.code;
+    return codes;
+}
+
+/// The world's rectangle around the letters' ink, as the text lays them out now.
+Rect InkInWorld(Text& text) {
+    Font& font = CanvasSystem::Instance().GetFont();
+    const Object& object = text.GetObject();
+    const Vec2 centre = object.Get<UiRect>().LocalRect().Center();
+    std::optional<Rect> inked;
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+        const float swell = glyph.style.isBold ? 0.02f * glyph.style.size : 0;
+        const GlyphBitmap ink = font.Rasterise(glyph.code, glyph.style.size, swell, 0);
+        if (ink.size.x == 0) continue;
+        const Vec2 corner = centre + glyph.pen + Vec2(ink.corner);
+        const Rect each = MappedBounds(object.WorldMatrix(), {corner, corner + Vec2(ink.size)});
+        inked = inked ? Union(*inked, each) : each;
+    }
+    return inked.value_or(Rect{});
 }
 
 /// How wide the text is on one line at its own size.
@@ -186,6 +222,40 @@ TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
         }
     }
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// At every shape of screen, on the jars of a quest and on the share picture's jar: a name of a few words takes one
+// or two lines at the label's own size, breaks only at its spaces, and keeps clear of the plate's rim.
+TEST_P(OnScreenTest, EveryJarNameSitsInsideItsPlateAtOneSize) {
+    constexpr float RIM_AND_MARGIN = 8;  // in the jar's units
+    player.Run("wait 2");
+    std::vector<std::pair<std::string, std::string>> labels;
+    for (const ChallengeData& level : QuestData::Instance().levels)
+        labels.emplace_back(level.levelName, level.canisterID);
+    labels.emplace_back("Slime 果冻 ミックス", "dc");
+    labels.emplace_back("Your Slime", "dc");
+
+    std::set<std::string> faults;
+    for (const char* path : {"TipButtonSlime", "TipSlime", "TipSnapshotSlime", "LevelSlime", "UserSlime",
+                             "CreateRecordPanel/CanisterHolder"}) {
+        Object& place = *FindAny(path);
+        const ShownAsIfOpen open(place);
+        for (const auto& [name, jar] : labels) {
+            Object& held = place.Get<CanisterHolder>().Set(nullptr, name, jar).GetObject();
+            place.FindInParents<Canvas>()->UpdateLayout();
+            Text& words = held.DeepChild<Text>("SlimeLabel");
+            const Object& plate = held.DeepChild("LabelBackground");
+            const Rect plateInWorld = MappedBounds(plate.WorldMatrix(), plate.Get<UiRect>().LocalRect());
+            const float margin = RIM_AND_MARGIN * plateInWorld.Size().x / plate.Get<UiRect>().Size().x;
+            const std::string where = fmt::format("\"{}\" in {} of {}", name, jar, path);
+            if (!IsInside(InkInWorld(words), Inflated(plateInWorld, -margin))) faults.insert(where + " meets the rim");
+            if (words.Layout().glyphs.front().style.size != words.fontSize) faults.insert(where + " shrinks");
+            std::u32string joined;
+            for (const std::u32string& line : LinesOf(words)) joined += (joined.empty() ? U"" : U" ") + line;
+            if (joined != CodesOf(name)) faults.insert(where + " breaks inside a word");
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // A pill's caption takes two lines only where one line and the symbol beside it would come closer to an end of the
