@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/catalogue/create_data.h"
+#include "core/util/text.h"
 #include "creation/stirs/action_banner.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
@@ -200,6 +201,38 @@ TEST_P(OnScreenTest, TolliAndHisBubblesStayOnTheScreenAsTheyPopIn) {
     player.Run("expect shown Description\ntap QuestProtoButton-Sticky\nstir-until shown QuestSummaryPanel");
     player.Run("until shown TolliFail");
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("TolliFail")), testing::IsEmpty());
+}
+
+// Whatever Tolli says on two lines is broken in balance.
+TEST_P(OnScreenTest, TolliLeavesNoWordAloneOnALine) {
+    player.Run("wait 2");
+    const std::vector<std::string> questions = {"What is the slime type?", "What is this slime's color?",
+                                                "Match the decoration"};
+    std::vector<Text*> bubbles;
+    Scene::Instance().Root().Visit([&bubbles](Object& object) {
+        if (object.Parent() && object.Parent()->name == "SpeechBubble" && object.Find<Text>())
+            bubbles.push_back(&object.Get<Text>());
+    });
+    ASSERT_GT(bubbles.size(), 4u);
+
+    std::set<std::string> alone;
+    for (Text* words : bubbles) {
+        const ShownAsIfOpen open(words->GetObject());
+        const std::string own = words->text;
+        std::vector<std::string> wordings = {own};
+        if (words->GetObject().name == "Description") wordings = questions;
+        for (const std::string& wording : wordings) {
+            words->text = wording;
+            std::set<std::u32string> paragraphs;
+            for (const std::string& paragraph : GameUtils::Split(wording, '\n')) paragraphs.insert(CodesOf(paragraph));
+            for (const std::u32string& line : LinesOf(*words)) {
+                if (!paragraphs.contains(line) && line.find(U' ') == std::u32string::npos)
+                    alone.insert(fmt::format("{}: \"{}\"", PathOf(words->GetObject()), wording));
+            }
+        }
+        words->text = own;
+    }
+    EXPECT_THAT(alone, testing::IsEmpty());
 }
 
 TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
