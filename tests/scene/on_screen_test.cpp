@@ -203,6 +203,44 @@ TEST_P(OnScreenTest, TolliAndHisBubblesStayOnTheScreenAsTheyPopIn) {
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("TolliFail")), testing::IsEmpty());
 }
 
+// Frame by frame from the moment that it shows: a wide panel swings less far past its size than a small thing.
+TEST_P(OnScreenTest, AWidePanelPopsInWithinTheScreen) {
+    const std::pair<std::string_view, std::string> popIns[] = {
+        {R"(set-int OnBoardComplete 1
+            wait 1.5
+            scroll-to ListQuestButton
+            tap ListQuestButton
+            wait 1
+            tap QuestPlayButton
+            until hidden QuestTipSnapshot
+            wait 0.5
+            tap QuestProtoButton-Crunchy
+            stir-until shown QuestSummaryPanel)",
+         "ShrinkingPanel"},
+        {R"(go-home
+            scroll-to gummy-party
+            tap gummy-party
+            wait 1
+            stir 1
+            wait 1
+            expect hidden SocialPanel
+            tap MaximizeSocialButton)",
+         "SocialPanel"},
+    };
+    const Rect screen{{0, 0}, ScreenSize()};
+    for (const auto& [opening, path] : popIns) {
+        player.Run(opening);
+        Object& panel = Shown(path);
+        std::set<std::string> off;
+        for (int frame = 0; frame < 15; ++frame) {
+            if (!IsInside(Bounds(panel), screen)) off.insert(fmt::format("{} at frame {}", path, frame));
+            off.merge(OffScreen(panel, false));
+            player.Run("frames 1");
+        }
+        EXPECT_THAT(off, testing::IsEmpty());
+    }
+}
+
 // Whatever Tolli says on two lines is broken in balance.
 TEST_P(OnScreenTest, TolliLeavesNoWordAloneOnALine) {
     player.Run("wait 2");

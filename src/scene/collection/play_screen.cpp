@@ -27,7 +27,7 @@ Object& OptionalButton(Object& row, const std::string& name, const Placement& pl
 void AnimateSocialPanel(Object& panel) {
     constexpr float TIME = 0.22f;
     auto& animator = panel.Add<Animator>();
-    animator.State("Maximize").Scale({{0, 0.3}, {0.3, 1, Ease::BackOut}}).Fade({{0, 0}, {0.12, 1}});
+    Pop(animator.State("Maximize"), panel, 0, 0.3f).Fade({{0, 0}, {0.12, 1}});
     AnimationState& minimize = animator.Triggered("Minimize");
     minimize.Scale({{0, 1}, {TIME, 0.1, Ease::QuadIn}}).Fade({{0.1, 1}, {TIME, 0}}).At(TIME, Hides(panel));
 }
