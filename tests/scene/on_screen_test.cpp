@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/catalogue/create_data.h"
+#include "core/util/text.h"
 #include "creation/stirs/action_banner.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typeset/font.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/platform.h"
 #include "platform/share_sheet.h"
@@ -47,6 +49,41 @@ Rect WordsOnScreen(Text& text) {
     const Vec2 scale = box.Size() / text.GetObject().Get<UiRect>().Size();
     const Vec2 half = text.Layout().size * scale / 2.0f;
     return {box.Center() - half, box.Center() + half};
+}
+
+/// Its lines as they are laid out now, from the top.
+std::vector<std::u32string> LinesOf(Text& text) {
+    std::vector<std::u32string> lines;
+    std::optional<float> lineY;
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+        if (glyph.pen.y != lineY) lines.emplace_back();
+        lineY = glyph.pen.y;
+        lines.back() += glyph.code;
+    }
+    return lines;
+}
+
+std::u32string CodesOf(std::string_view text) {
+    std::u32string codes;
+    for (const StyledChar& character : ReadPlainText(text, {})) codes += character.code;
+    return codes;
+}
+
+/// The world's rectangle around the letters' ink, as the text lays them out now.
+Rect InkInWorld(Text& text) {
+    Font& font = CanvasSystem::Instance().GetFont();
+    const Object& object = text.GetObject();
+    const Vec2 centre = object.Get<UiRect>().LocalRect().Center();
+    std::optional<Rect> inked;
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+        const float swell = glyph.style.isBold ? 0.02f * glyph.style.size : 0;
+        const GlyphBitmap ink = font.Rasterise(glyph.code, glyph.style.size, swell, 0);
+        if (ink.size.x == 0) continue;
+        const Vec2 corner = centre + glyph.pen + Vec2(ink.corner);
+        const Rect each = MappedBounds(object.WorldMatrix(), {corner, corner + Vec2(ink.size)});
+        inked = inked ? Union(*inked, each) : each;
+    }
+    return inked.value_or(Rect{});
 }
 
 /// How wide the text is on one line at its own size.
@@ -164,6 +201,76 @@ TEST_P(OnScreenTest, TolliAndHisBubblesStayOnTheScreenAsTheyPopIn) {
     EXPECT_THAT(OffScreenOnTheWayIn(SceneObject("TolliFail")), testing::IsEmpty());
 }
 
+// Frame by frame from the moment that it shows: a wide panel swings less far past its size than a small thing.
+TEST_P(OnScreenTest, AWidePanelPopsInWithinTheScreen) {
+    const std::pair<std::string_view, std::string> popIns[] = {
+        {R"(set-int OnBoardComplete 1
+            wait 1.5
+            scroll-to ListQuestButton
+            tap ListQuestButton
+            wait 1
+            tap QuestPlayButton
+            until hidden QuestTipSnapshot
+            wait 0.5
+            tap QuestProtoButton-Crunchy
+            stir-until shown QuestSummaryPanel)",
+         "ShrinkingPanel"},
+        {R"(go-home
+            scroll-to gummy-party
+            tap gummy-party
+            wait 1
+            stir 1
+            wait 1
+            expect hidden SocialPanel
+            tap MaximizeSocialButton)",
+         "SocialPanel"},
+    };
+    const Rect screen{{0, 0}, ScreenSize()};
+    for (const auto& [opening, path] : popIns) {
+        player.Run(opening);
+        Object& panel = Shown(path);
+        std::set<std::string> off;
+        for (int frame = 0; frame < 15; ++frame) {
+            if (!IsInside(Bounds(panel), screen)) off.insert(fmt::format("{} at frame {}", path, frame));
+            off.merge(OffScreen(panel, false));
+            player.Run("frames 1");
+        }
+        EXPECT_THAT(off, testing::IsEmpty());
+    }
+}
+
+// Whatever Tolli says on two lines is broken in balance.
+TEST_P(OnScreenTest, TolliLeavesNoWordAloneOnALine) {
+    player.Run("wait 2");
+    const std::vector<std::string> questions = {"What is the slime type?", "What is this slime's color?",
+                                                "Match the decoration"};
+    std::vector<Text*> bubbles;
+    Scene::Instance().Root().Visit([&bubbles](Object& object) {
+        if (object.Parent() && object.Parent()->name == "SpeechBubble" && object.Find<Text>())
+            bubbles.push_back(&object.Get<Text>());
+    });
+    ASSERT_GT(bubbles.size(), 4u);
+
+    std::set<std::string> alone;
+    for (Text* words : bubbles) {
+        const ShownAsIfOpen open(words->GetObject());
+        const std::string own = words->text;
+        std::vector<std::string> wordings = {own};
+        if (words->GetObject().name == "Description") wordings = questions;
+        for (const std::string& wording : wordings) {
+            words->text = wording;
+            std::set<std::u32string> paragraphs;
+            for (const std::string& paragraph : GameUtils::Split(wording, '\n')) paragraphs.insert(CodesOf(paragraph));
+            for (const std::u32string& line : LinesOf(*words)) {
+                if (!paragraphs.contains(line) && line.find(U' ') == std::u32string::npos)
+                    alone.insert(fmt::format("{}: \"{}\"", PathOf(words->GetObject()), wording));
+            }
+        }
+        words->text = own;
+    }
+    EXPECT_THAT(alone, testing::IsEmpty());
+}
+
 TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
     player.Run("set-int OnBoardComplete 1\nwait 2\nscroll-to ListQuestButton\ntap ListQuestButton\nwait 1");
     player.Run("tap QuestPlayButton\nuntil hidden QuestTipSnapshot");
@@ -184,6 +291,40 @@ TEST_P(OnScreenTest, ThePeekBadgeCoversNoLetterOfAnyLevelsName) {
         }
     }
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// At every shape of screen, on the jars of a quest and on the share picture's jar: a name of a few words takes one
+// or two lines at the label's own size, breaks only at its spaces, and keeps clear of the plate's rim.
+TEST_P(OnScreenTest, EveryJarNameSitsInsideItsPlateAtOneSize) {
+    constexpr float RIM_AND_MARGIN = 8;  // in the jar's units
+    player.Run("wait 2");
+    std::vector<std::pair<std::string, std::string>> labels;
+    for (const ChallengeData& level : QuestData::Instance().levels)
+        labels.emplace_back(level.levelName, level.canisterID);
+    labels.emplace_back("Slime 果冻 ミックス", "dc");
+    labels.emplace_back("Your Slime", "dc");
+
+    std::set<std::string> faults;
+    for (const char* path : {"TipButtonSlime", "TipSlime", "TipSnapshotSlime", "LevelSlime", "UserSlime",
+                             "CreateRecordPanel/CanisterHolder"}) {
+        Object& place = *FindAny(path);
+        const ShownAsIfOpen open(place);
+        for (const auto& [name, jar] : labels) {
+            Object& held = place.Get<CanisterHolder>().Set(nullptr, name, jar).GetObject();
+            place.FindInParents<Canvas>()->UpdateLayout();
+            Text& words = held.DeepChild<Text>("SlimeLabel");
+            const Object& plate = held.DeepChild("LabelBackground");
+            const Rect plateInWorld = MappedBounds(plate.WorldMatrix(), plate.Get<UiRect>().LocalRect());
+            const float margin = RIM_AND_MARGIN * plateInWorld.Size().x / plate.Get<UiRect>().Size().x;
+            const std::string where = fmt::format("\"{}\" in {} of {}", name, jar, path);
+            if (!IsInside(InkInWorld(words), Inflated(plateInWorld, -margin))) faults.insert(where + " meets the rim");
+            if (words.Layout().glyphs.front().style.size != words.fontSize) faults.insert(where + " shrinks");
+            std::u32string joined;
+            for (const std::u32string& line : LinesOf(words)) joined += (joined.empty() ? U"" : U" ") + line;
+            if (joined != CodesOf(name)) faults.insert(where + " breaks inside a word");
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // A pill's caption takes two lines only where one line and the symbol beside it would come closer to an end of the

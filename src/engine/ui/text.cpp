@@ -76,16 +76,20 @@ void Text::Paint(const PaintContext& context, UiMesh& mesh) {
 }
 
 const TextLayout& Text::Layout() {
-    const TextBox box{GetObject().Get<UiRect>().Size(), align, wraps};
+    const TextBox box{GetObject().Get<UiRect>().Size(), align, wraps, balancesLines};
     const auto settings = std::tuple(fontSize, isBold, isRichText, box);
     if (text == laidOutText && settings == laidOutSettings) return layout;
 
-    const TextStyle style{fontSize, isBold};
-    const StyledText styled = isRichText ? ReadRichText(text, style) : ReadPlainText(text, style);
-    layout = LayOutText(styled, box, CanvasSystem::Instance().GetFont());
+    layout = LayoutIn(box.size);
     laidOutText = text;
     laidOutSettings = settings;
     return layout;
+}
+
+TextLayout Text::LayoutIn(Vec2 size) const {
+    const TextStyle style{fontSize, isBold};
+    const StyledText styled = isRichText ? ReadRichText(text, style) : ReadPlainText(text, style);
+    return LayOutText(styled, {size, align, wraps, balancesLines}, CanvasSystem::Instance().GetFont());
 }
 
 }  // namespace quelmora

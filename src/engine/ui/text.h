@@ -18,12 +18,16 @@ public:
     /// Worked out again only when something has changed. Needs a canvas.
     const TextLayout& Layout();
 
+    /// How it would be laid out in a rectangle of that size. Needs a canvas.
+    TextLayout LayoutIn(Vec2 size) const;
+
     void Paint(const PaintContext& context, UiMesh& mesh) override;
 
     std::string text;
     float fontSize;
     TextAlign align = TextAlign::Center;
     bool wraps = true;
+    bool balancesLines = false;  ///< see `TextBox`
     bool isBold = false;
     bool isRichText = false;  ///< obeys `<b>`, `<size=N>` and `<color=#RRGGBB>`
 

@@ -17,17 +17,76 @@ constexpr float ABOVE_MENU = Stage::MENU_HEIGHT + 12;
 
 Placement MaximizeCorner() { return BottomRight(Theme::MARGIN, ABOVE_MENU, Theme::TOUCH_SIZE, Theme::TOUCH_SIZE); }
 
+/// Lines up the buttons that show, from the left: round ones keep their size, and the pills share the room left.
+class ActionRow : public LayoutElement {
+public:
+    explicit ActionRow(float spacing) : spacing(spacing) {}
+
+    /// Marks a pill, which takes a share of the room; anything else keeps its own width, however narrow a pill gets.
+    Object& Widens(Object& pill) {
+        pills.emplace_back(pill);
+        return pill;
+    }
+
+private:
+    void Arrange() override {
+        const Object& row = GetObject();
+        std::vector<UiRect*> items;
+        float roundWidth = 0;
+        int pillCount = 0;
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            auto* item = row.ChildAt(i).Find<UiRect>();
+            if (!item || !row.ChildAt(i).IsActive()) continue;
+            items.push_back(item);
+            if (IsPill(*item)) {
+                ++pillCount;
+            } else {
+                roundWidth += item->Size().x;
+            }
+        }
+        if (items.empty()) return;
+
+        const Rect room = row.Get<UiRect>().LocalRect();
+        const float gaps = spacing * static_cast<float>(items.size() - 1);
+        const float pillWidth = pillCount ? (room.Size().x - roundWidth - gaps) / static_cast<float>(pillCount) : 0;
+        float left = room.min.x;
+        for (UiRect* item : items) {
+            if (IsPill(*item)) item->SetSize({pillWidth, item->Size().y});
+            const Vec2 size = item->Size();
+            Vec3& position = item->GetObject().localPosition;
+            position = {Vec2(left, room.Center().y - size.y / 2) + size * item->Pivot(), position.z};
+            left += size.x + spacing;
+        }
+    }
+
+    bool IsPill(const UiRect& item) const {
+        return std::ranges::any_of(pills, [&](const Handle<Object>& pill) { return pill.Get() == &item.GetObject(); });
+    }
+
+    float spacing;
+    std::vector<Handle<Object>> pills;
+};
+
+enum class Width { Shared, Own };
+
 /// With the dull twin that stands in for it when the slime doesn't allow it.
-Object& OptionalButton(Object& row, const std::string& name, const Placement& placement, const Flavor& flavor,
-                       std::string_view art, const std::string& text, ClickHandler onClick) {
-    Pill(row, name + "Disabled", placement, Flavors::PLAIN, art, text).Get<Button>().interactable = false;
-    return Pill(row, name, placement, flavor, art, text, std::move(onClick));
+Object& OptionalButton(ActionRow& row, const std::string& name, const Placement& placement, Width width,
+                       const Flavor& flavor, std::string_view art, const std::string& text, ClickHandler onClick) {
+    Object& items = row.GetObject();
+    Object& twin = Pill(items, name + "Disabled", placement, Flavors::PLAIN, art, text);
+    twin.Get<Button>().interactable = false;
+    Object& button = Pill(items, name, placement, flavor, art, text, std::move(onClick));
+    if (width == Width::Shared) {
+        row.Widens(twin);
+        row.Widens(button);
+    }
+    return button;
 }
 
 void AnimateSocialPanel(Object& panel) {
     constexpr float TIME = 0.22f;
     auto& animator = panel.Add<Animator>();
-    animator.State("Maximize").Scale({{0, 0.3}, {0.3, 1, Ease::BackOut}}).Fade({{0, 0}, {0.12, 1}});
+    Pop(animator.State("Maximize"), panel, 0, 0.3f).Fade({{0, 0}, {0.12, 1}});
     AnimationState& minimize = animator.Triggered("Minimize");
     minimize.Scale({{0, 1}, {TIME, 0.1, Ease::QuadIn}}).Fade({{0.1, 1}, {TIME, 0}}).At(TIME, Hides(panel));
 }
@@ -47,47 +106,6 @@ private:
     Handle<Object> panel;
 };
 
-/// Lines up the buttons that show, from the left: round ones keep their size, and the pills share the room left.
-class ActionRow : public LayoutElement {
-public:
-    explicit ActionRow(float spacing) : spacing(spacing) {}
-
-private:
-    void Arrange() override {
-        const Object& row = GetObject();
-        std::vector<UiRect*> items;
-        float roundWidth = 0;
-        int pills = 0;
-        for (int i = 0; i < row.ChildCount(); ++i) {
-            auto* item = row.ChildAt(i).Find<UiRect>();
-            if (!item || !row.ChildAt(i).IsActive()) continue;
-            items.push_back(item);
-            if (IsPill(*item)) {
-                ++pills;
-            } else {
-                roundWidth += item->Size().x;
-            }
-        }
-        if (items.empty()) return;
-
-        const Rect room = row.Get<UiRect>().LocalRect();
-        const float gaps = spacing * static_cast<float>(items.size() - 1);
-        const float pillWidth = pills ? (room.Size().x - roundWidth - gaps) / static_cast<float>(pills) : 0;
-        float left = room.min.x;
-        for (UiRect* item : items) {
-            if (IsPill(*item)) item->SetSize({pillWidth, item->Size().y});
-            const Vec2 size = item->Size();
-            Vec3& position = item->GetObject().localPosition;
-            position = {Vec2(left, room.Center().y - size.y / 2) + size * item->Pivot(), position.z};
-            left += size.x + spacing;
-        }
-    }
-
-    static bool IsPill(const UiRect& item) { return item.Size().x > item.Size().y; }
-
-    float spacing;
-};
-
 /// The slime's label over the actions, or only the actions when it has none.
 Object& BuildSocialPanel(Object& area) {
     constexpr float HEIGHT = 80;
@@ -102,15 +120,16 @@ Object& BuildSocialPanel(Object& area) {
         Clickable(Label(panel, "SlimeName", TopBar(0, 64, 32), "", Theme::HEADING_TEXT), SocialPanel::ShowRecipe);
     RoundButton(name, "RecipeButton", Right(-14, 0, HEIGHT, HEIGHT), Flavors::GOLD, "bowl", SocialPanel::ShowRecipe);
 
-    Object& row = Node(panel, "Actions", TopBar(0, HEIGHT, 20));
-    row.Add<ActionRow>(16);
+    Object& actions = Node(panel, "Actions", TopBar(0, HEIGHT, 20));
+    auto& row = actions.Add<ActionRow>(16);
     const Placement pill = Sized(220, HEIGHT);
     const Placement round = Sized(HEIGHT, HEIGHT);
-    Object& gift = OptionalButton(row, "GiftButton", pill, Flavors::PINK, "gift", "Gift", SocialPanel::OnCreateGift);
+    Object& gift = OptionalButton(row, "GiftButton", pill, Width::Shared, Flavors::PINK, "gift", "Gift",
+                                  SocialPanel::OnCreateGift);
     Pulse(Badge(gift, "NewGiftFeatureBadge", TopLeft(-8, -16, 78, 36), Flavors::GOLD, "", "NEW"));
-    Pill(row, "ShareButton", pill, Flavors::SKY, "share", "Share", ShareControls::OnShareCanister);
-    RoundButton(row, "ShowRecipeButton", round, Flavors::GOLD, "recipe", SocialPanel::ShowRecipe);
-    OptionalButton(row, "DeleteButton", round, Flavors::NO, "trash", "", SocialPanel::OnDeleteClick);
+    row.Widens(Pill(actions, "ShareButton", pill, Flavors::SKY, "share", "Share", ShareControls::OnShareCanister));
+    RoundButton(actions, "ShowRecipeButton", round, Flavors::GOLD, "recipe", SocialPanel::ShowRecipe);
+    OptionalButton(row, "DeleteButton", round, Width::Own, Flavors::NO, "trash", "", SocialPanel::OnDeleteClick);
     return panel;
 }
 

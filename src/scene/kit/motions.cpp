@@ -31,9 +31,9 @@ Object& PopIn(Object& object, float delay) {
     return object;
 }
 
-AnimationState& Pop(AnimationState& clip, const Object& object, float delay) {
+AnimationState& Pop(AnimationState& clip, const Object& object, float delay, float from) {
     const float swing = PopSwing(object);
-    return clip.Scale({{delay, 0},
+    return clip.Scale({{delay, from},
                        {delay + POP_SECONDS * POP_PEAK, 1 + swing, Ease::CubicOut},
                        {delay + POP_SECONDS, 1, Ease::SineInOut}});
 }

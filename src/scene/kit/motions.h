@@ -12,8 +12,9 @@ namespace quelmora {
 /// past where it comes to rest.
 Object& PopIn(Object& object, float delay = 0);
 
-/// The same growth, as a clip of an animator that the object drives already.
-AnimationState& Pop(AnimationState& clip, const Object& object, float delay = 0);
+/// The same growth, as a clip of an animator that the object drives already; from `from` of its size, if not from
+/// nothing.
+AnimationState& Pop(AnimationState& clip, const Object& object, float delay = 0, float from = 0);
 
 /// How much larger than at rest the object is at the height of its `PopIn`, as a fraction.
 float PopSwing(const Object& object);

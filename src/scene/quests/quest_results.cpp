@@ -68,7 +68,8 @@ void BuildScoreCard(Object& summary) {
     AddMark(marks, "DecoColorResult2", "Decor 2 color");
 
     auto& animator = card.Add<Animator>();
-    animator.Triggered("Idle").Scale({{0, 0.6f}, {0.35f, 1, Ease::BackOut}});
+    // As wide as it is, it swings only a little past its size, and so stays on the narrowest screen.
+    Pop(animator.Triggered("Idle"), card, 0, 0.6f);
     animator.Triggered("Shrink").Scale({{0, 1}, {0.1f, 1.04f}, {0.4f, 0, Ease::CubicIn}});
 }
 

@@ -76,7 +76,8 @@ Object& SpeechBubble(Object& parent, std::string textName, const Placement& plac
     Object& bubble = PopIn(Shape(parent, "SpeechBubble", placement.Pivoted(0, 0.5f), WHITE, Theme::CARD_RADIUS), 0.2f);
     bubble.Get<Image>().shadow = {Theme::SHADOW, 10, 5};
     Shape(bubble, "Tail", Left(-12, -8, 32, 32), WHITE, 5).localRotation = EulerRotation({0, 0, 45});
-    Label(bubble, std::move(textName), Fill(22, 10), std::move(text), 32).Get<Text>().isBold = true;
+    Text& words = Label(bubble, std::move(textName), Fill(22, 10), std::move(text), 32).Get<Text>();
+    words.isBold = words.balancesLines = true;
     return bubble;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 Object& Tip(Object& tips, std::string name, const Placement& placement, std::string text) {
     Object& tip = Hidden(PopIn(Node(tips, std::move(name), placement)));
-    Label(Bob(Shape(tip, "Bubble", Fill(), Theme::CREAM, FULLY_ROUND), 6), "Text", Fill(28, 8), std::move(text));
+    Object& bubble = Bob(Shape(tip, "Bubble", Fill(), Theme::CREAM, FULLY_ROUND), 6);
+    Label(bubble, "Text", Fill(28, 8), std::move(text)).Get<Text>().balancesLines = true;
     return tip;
 }
 

@@ -1,8 +1,13 @@
 #include "scene/widgets/jars.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "core/catalogue/create_data.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "scene/widgets/jar_animations.h"
 #include "widgets/jars/canister_holder.h"
 
@@ -11,7 +16,9 @@ namespace quelmora {
 namespace {
 
 constexpr Vec2 JAR_SIZE{300, 360};
-constexpr float LABEL_TEXT = 34;
+constexpr float LABEL_TEXT = 30;
+constexpr float LABEL_SIDES = 14;  // the rim, and a margin inside it
+constexpr float LABEL_ENDS = 8;
 
 /// From the top left corner, as in the art.
 struct Box {
@@ -38,10 +45,44 @@ constexpr std::array DESIGNS{
 
 Placement At(const Box& box) { return TopLeft(box.x, box.y, box.width, box.height); }
 
+/// From one line to the next at the text's own size, or 0 when it takes one line.
+float LineStep(const TextLayout& layout, float fontSize) {
+    if (!layout.TakesMoreThanOneLine()) return 0;
+    const PlacedGlyph& first = layout.glyphs.front();
+    const auto next =
+        std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != first.pen.y; });
+    return (first.pen.y - next->pen.y) * fontSize / first.style.size;
+}
+
+/// Grows upwards by a line when the label takes two at its size, so that every name of a few words is written at one
+/// size and clear of the rim. Only a name that needs more lines than that shrinks.
+class LabelPlate : public LayoutElement {
+public:
+    LabelPlate(Text& label, float height) : label(label), height(height) {}
+
+private:
+    void Arrange() override {
+        UiRect& plate = GetObject().Get<UiRect>();
+        const auto measured = std::tuple(label->text, label->fontSize, label->GetObject().Get<UiRect>().Size().x);
+        if (measured != lastMeasured) {
+            lastMeasured = measured;
+            extra = LineStep(label->LayoutIn({std::get<2>(measured), 1e6f}), label->fontSize);
+        }
+        plate.SetSize({plate.Size().x, height + extra});
+    }
+
+    Handle<Text> label;
+    float height;
+    std::tuple<std::string, float, float> lastMeasured;
+    float extra = 0;
+};
+
 void AddLabel(Object& body, const JarDesign& design) {
-    Object& background = Shape(body, "LabelBackground", At(design.label), Theme::CREAM, 22);
+    Object& background = Shape(body, "LabelBackground", At(design.label).Pivoted(0.5f, 0), Theme::CREAM, 22);
     Ring(background, "LabelRim", Fill(-1), design.labelRim, 5, 23);
-    Label(background, "SlimeLabel", Fill(12, 4), "", LABEL_TEXT).Get<Text>().isBold = true;
+    Text& label = Label(background, "SlimeLabel", Fill(LABEL_SIDES, LABEL_ENDS), "", LABEL_TEXT).Get<Text>();
+    label.isBold = label.balancesLines = true;
+    background.Add<LabelPlate>(label, design.label.height);
 }
 
 Object& BuildJar(Object& parent, const JarDesign& design) {

@@ -7,8 +7,9 @@ namespace quelmora {
 void Housekeeping::OnLateUpdate() {
     for (auto& [leader, rule, follower, isAside] : links) {
         if (rule == Rule::StepsAside) {
-            if (leader->IsShown() != isAside) follower->GetOrAdd<CanvasGroup>().Enable(isAside);
-            isAside = leader->IsShown();
+            const bool stepsAside = leader->IsShown();
+            if (stepsAside != isAside) follower->GetOrAdd<CanvasGroup>().Enable(!stepsAside);
+            isAside = stepsAside;
             continue;
         }
         const bool goesAlong = rule == Rule::Shows || rule == Rule::IsMirroredBy;

@@ -132,10 +132,12 @@ TEST_F(Typesetting, SetsChineseJapaneseAndKoreanInTheirOwnFace) {
 TEST_F(Typesetting, WrapsBetweenIdeographsButKeepsMarksWithTheirCharacter) {
     const std::pair<std::string_view, Lines> cases[] = {
         {"柠檬果冻史莱姆", {U"柠檬果冻史", U"莱姆"}},
-        {"柠檬果冻史。", {U"柠檬果冻", U"史。"}},       // no full stop to start a line
-        {"柠檬果冻（史莱", {U"柠檬果冻", U"（史莱"}},   // nor an opening bracket to end one
-        {"Lemon柠檬果冻", {U"Lemon柠檬", U"果冻"}},     // between a word and an ideograph
-        {"柠檬果冻 slimes", {U"柠檬果冻", U"slimes"}},  // but never inside the word
+        {"柠檬果冻史。", {U"柠檬果冻", U"史。"}},          // no full stop to start a line
+        {"柠檬果冻（史莱", {U"柠檬果冻", U"（史莱"}},      // nor an opening bracket to end one
+        {"Lemon柠檬果冻", {U"Lemon柠檬", U"果冻"}},        // between a word and an ideograph
+        {"柠檬果冻 slimes", {U"柠檬果冻", U"slimes"}},     // but never inside the word
+        {"果冻 ミックス", {U"果冻", U"ミックス"}},         // a space on the line comes first
+        {"柠檬果冻史莱 goo", {U"柠檬果冻史", U"莱 goo"}},  // and failing one, an ideograph
     };
     for (const auto& [text, lines] : cases) {
         const TextLayout layout = Set(text, {{5.5f * BODY.size, 200}});
@@ -144,12 +146,27 @@ TEST_F(Typesetting, WrapsBetweenIdeographsButKeepsMarksWithTheirCharacter) {
     }
 }
 
+TEST_F(Typesetting, BalancesLinesWhenAskedSoThatNoWordStandsAlone) {
+    const float width = 10 * BODY.size;
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"What is the slime type?", {U"What is the", U"slime type?"}},
+        {"Tap the jar", {U"Tap the jar"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        const TextBox box{{width, 200}, TextAlign::Center, true, true};
+        EXPECT_EQ(LinesOf(Set(text, box)), lines) << text;
+        EXPECT_EQ(Set(text, box).glyphs.front().style.size, BODY.size) << text;
+    }
+    EXPECT_EQ(LinesOf(Set("What is the slime type?", {{width, 200}})), (Lines{U"What is the slime", U"type?"}));
+}
+
 TEST_F(Typesetting, KeepsTheOrderOfMixedScripts) {
     EXPECT_EQ(LinesOf(Set("Lemon 柠檬 Fluff", {{300, 50}})), Lines{U"Lemon 柠檬 Fluff"});
     // Alef bet, then Chinese: the Hebrew starts at the right.
     EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 柠檬", {{300, 50}})), Lines{U"柠檬 \u05D1\u05D0"});
     EXPECT_EQ(LinesOf(Set("柠檬 \u05D0\u05D1 果冻", {{300, 50}})), Lines{U"柠檬 \u05D1\u05D0 果冻"});
-    EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 柠檬果冻", {{4.5f * BODY.size, 200}})), (Lines{U"柠檬 \u05D1\u05D0", U"果冻"}));
+    EXPECT_EQ(LinesOf(Set("\u05D0\u05D1 柠檬 果冻", {{4.5f * BODY.size, 200}})),
+              (Lines{U"柠檬 \u05D1\u05D0", U"果冻"}));
 }
 
 TEST(FontFaces, ReadsAFaceOnDemandOnceAndOnlyWhenACharacterNeedsIt) {

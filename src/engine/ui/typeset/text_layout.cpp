@@ -60,13 +60,24 @@ bool NeverEndsALine(char32_t code) {
     return MARKS.find(code) != std::u32string_view::npos;
 }
 
-/// At a space, or between two characters of which one is ideographic.
-bool MayBreakBefore(std::span<const StyledChar> text, std::size_t index) {
-    if (IsSpace(text[index])) return true;
-    if (index == 0 || IsSpace(text[index - 1])) return false;
+/// Between two characters of which one is ideographic.
+bool MayBreakBetween(std::span<const StyledChar> text, std::size_t index) {
+    if (index == 0 || IsSpace(text[index]) || IsSpace(text[index - 1])) return false;
     const char32_t before = text[index - 1].code;
     const char32_t after = text[index].code;
     return (IsIdeographic(before) || IsIdeographic(after)) && !NeverEndsALine(before) && !NeverStartsALine(after);
+}
+
+/// The length of the line that ends at or before `fitting`: at the last space, or failing one between ideographs,
+/// so that a name of mixed scripts keeps its words whole. 0 when the line can end nowhere.
+std::size_t LineEnd(std::span<const StyledChar> rest, std::size_t fitting) {
+    for (std::size_t end = fitting; end > 0; --end) {
+        if (IsSpace(rest[end])) return end;
+    }
+    for (std::size_t end = fitting; end > 0; --end) {
+        if (MayBreakBetween(rest, end)) return end;
+    }
+    return 0;
 }
 
 /// Control characters, direction marks and variation selectors.
@@ -134,20 +145,50 @@ private:
         }
     }
 
-    void WrapParagraph(Run rest, float sizeIfEmpty) {
+    void WrapParagraph(Run paragraph, float sizeIfEmpty) {
+        if (paragraph.empty()) {
+            lines.push_back({paragraph, sizeIfEmpty, IsRightToLeft(paragraph)});
+            return;
+        }
+        std::vector<Line> broken = BreakLines(paragraph, Room().x);
+        if (box.balancesLines && box.wraps && broken.size() > 1) Balance(paragraph, broken);
+        lines.insert(lines.end(), broken.begin(), broken.end());
+    }
+
+    std::vector<Line> BreakLines(Run rest, float width) const {
         const bool isRightToLeft = IsRightToLeft(rest);
-        if (rest.empty()) lines.push_back({rest, sizeIfEmpty, isRightToLeft});
+        std::vector<Line> broken;
         while (!rest.empty()) {
-            const std::size_t fitting = CountThatFit(rest, Room().x);
-            std::size_t length = fitting;
-            while (box.wraps && length > 0 && length < rest.size() && !MayBreakBefore(rest, length)) --length;
+            const std::size_t fitting = CountThatFit(rest, width);
+            std::size_t length = box.wraps && fitting < rest.size() ? LineEnd(rest, fitting) : fitting;
             const bool splitsWord = length == 0 || (!box.wraps && length < rest.size());
             if (splitsWord) length = fitting;
 
             const Run run = rest.first(length);
             const auto largest = std::ranges::max_element(run, {}, [](const auto& each) { return each.style.size; });
-            lines.push_back({run, largest->style.size, isRightToLeft, splitsWord});
+            broken.push_back({run, largest->style.size, isRightToLeft, splitsWord});
             rest = {std::find_if_not(rest.begin() + std::ssize(run), rest.end(), IsSpace), rest.end()};
+        }
+        return broken;
+    }
+
+    /// Breaks the paragraph again at the narrowest width that takes no more lines and splits no more words.
+    void Balance(Run paragraph, std::vector<Line>& broken) const {
+        constexpr int STEPS = 12;
+        const auto splits = [](const std::vector<Line>& each) {
+            return std::ranges::count_if(each, &Line::endsInsideWord);
+        };
+        float narrow = WidthOf(paragraph) / static_cast<float>(broken.size()) - 1;
+        float wide = Room().x;
+        for (int step = 0; step < STEPS; ++step) {
+            const float width = (narrow + wide) / 2;
+            std::vector<Line> tried = BreakLines(paragraph, width);
+            if (tried.size() <= broken.size() && splits(tried) <= splits(broken)) {
+                broken = std::move(tried);
+                wide = width;
+            } else {
+                narrow = width;
+            }
         }
     }
 

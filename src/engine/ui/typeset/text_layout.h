@@ -12,6 +12,8 @@ struct TextBox {
     Vec2 size{};
     TextAlign align = TextAlign::Center;
     bool wraps = true;
+    /// Wrapped lines are made as even as they can be without taking another line, so that no word stands alone.
+    bool balancesLines = false;
 
     bool operator==(const TextBox&) const = default;
 };
@@ -31,7 +33,8 @@ struct TextLayout {
     bool TakesMoreThanOneLine() const;
 };
 
-/// Wraps the text at spaces, shrinks it until it fits the box and centres it in the box's height.
+/// Wraps the text at spaces, or between Chinese, Japanese or Korean characters where no space on the line allows it,
+/// shrinks it until it fits the box and centres it in the box's height.
 /// What doesn't fit even at the smallest size is cut off with an ellipsis.
 TextLayout LayOutText(const StyledText& text, const TextBox& box, Font& font);
 
