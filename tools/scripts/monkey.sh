@@ -3,9 +3,10 @@
 # Usage: monkey.sh BUILD_FOLDER JOBS STEPS SEED...
 set -euo pipefail
 
-# Without the driver's shader cache: with it, the leak check at exit crashed now and then in the tests, and a run
-# would keep what the last one compiled.
+# Without the driver's shader cache, so that a run keeps nothing that the last one compiled; and with the leak check
+# off the thread storage of loaded libraries, which it misread and crashed on at exit (as in the test presets).
 export PROGRAM=$1/test-app MONKEY_STEPS=$3 LP_NUM_THREADS=0 UBSAN_OPTIONS=print_stacktrace=1 MESA_SHADER_CACHE_DISABLE=true
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 
 run() {
     local output
