@@ -80,13 +80,14 @@ TEST_F(HintHandTest, KeepsToAnOpenDialogAndComesBackAfterIt) {
     EXPECT_EQ(Hand().GetState(), State::DRAG_PLAY);
 }
 
-/// A hint at a control of the selection or of the play screen, and the words of that control that must stay readable,
-/// with the coins beside them.
+/// A hint at a control, and the words of that control that must stay readable, with the coins beside them; where
+/// nothing crowds the control, the hand keeps its own size.
 struct TappingHint {
     const char* name;
     std::string opening;
     const char* target;
     std::vector<const char*> words;
+    bool hasRoom = false;
 };
 
 constexpr const char* FIRST_CLAIM = "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n";
@@ -98,6 +99,7 @@ const std::vector<TappingHint> TAPPING_HINTS = {
      std::string(FIRST_CLAIM) + "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",
      "MainHomeBtn",
      {"Slimes"}},
+    {"first creation done", "include steps/mix-a-slime.play\n", "CreateDoneButton", {"Play with it"}, true},
 };
 
 /// The middle of each letter of a text, on the screen.
@@ -157,6 +159,7 @@ TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffTheWords) {
         for (const TappingHint& hint : TAPPING_HINTS) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << hint.name);
             Player player({.screenSize = size});
+            player.SetScriptFolder(TestData("../scripts"));
             player.Run("until shown SlimeSelectPanel\nuntil shown FingerTarget");
             player.Run(hint.opening);
             player.Run("until shown FingerTarget\nwait 0.1");
@@ -172,6 +175,7 @@ TEST(HintHandTapping, StaysOnTheScreenOffEveryOtherControlAndOffTheWords) {
             });
             ASSERT_EQ(words.size(), hint.words.size());
             words.push_back(&Shown("CoinsPanel/CreditText").Get<Text>());
+            if (hint.hasRoom) EXPECT_FLOAT_EQ(SceneObject("FingerTarget").localScale.y, 1);
             for (int frame = 0; frame < 80; ++frame) {  // more than one tap
                 // As drawn, with its animated turn and size; and the glove in it, from where it rests to where it
                 // presses.

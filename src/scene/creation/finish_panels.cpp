@@ -61,7 +61,8 @@ void BuildDonePanel(Object& createPanel) {
 
     Object& button = Pill(panel, "CreateDoneButton", Center(0, -390, 380, 108), Flavors::YES, "play", "Play with it",
                           [] { SlimeCreator::Instance().OnCreateDone(); });
-    Node(Pulse(button, 1.04f), "FingerPos", Top(120, 24, 0, 0));
+    // Above the end of its words, so that a fingertip of full size presses clear of them.
+    Node(Pulse(button, 1.04f), "FingerPos", Top(120, 16, 0, 0));
 }
 
 }  // namespace
