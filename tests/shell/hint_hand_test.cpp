@@ -93,7 +93,7 @@ struct TappingHint {
 constexpr const char* FIRST_CLAIM = "tap GachaAvailablePanel\ntap OpenButton\nwait 2.5\ntap ClaimButton\nwait 1.5\n";
 
 const std::vector<TappingHint> TAPPING_HINTS = {
-    {"first pack", "", "GachaAvailablePanel", {"Open", "A pack for you!"}},
+    {"first pack", "", "GachaAvailablePanel", {"Open", "A pack for you!", "1"}},  // with the count of packs
     {"offer", FIRST_CLAIM, "GachaUnavailablePanel", {"Get now", "Next free pack in"}},
     {"home from play",
      std::string(FIRST_CLAIM) + "tap Toggle-Premade\nwait 1\ntap Tab.Premade/clear_blue\nwait 1\n",

@@ -17,7 +17,7 @@ constexpr float TEXT_LEFT = 140;
 
 Object& Face(Object& widget, std::string name, Color color, ClickHandler onClick) {
     Object& face = Card(widget, std::move(name), Fill(0, 6, 0, 8), color);
-    Node(face, "FingerPos", Right(26, 4, 0, 0));  // at the end of the call to action, clear of its words
+    Node(face, "FingerPos", Right(26, -8, 0, 0));  // at the end of the call to action, clear of its words
     return Hidden(Clickable(face, std::move(onClick)));
 }
 
@@ -35,7 +35,7 @@ void AddAvailableFace(Object& widget) {
     Line(face, "Title", 16, "A pack for you!", 32, Theme::PLUM).Get<Text>().isBold = true;
     Line(face, "Subtitle", -20, "Two prizes inside", Theme::SMALL_TEXT, Theme::SOFT_PLUM);
     Object& open = Pulse(Badge(face, "OpenText", CallToAction(), Flavors::YES, "", "Open"), 1.05f);
-    CaptionOf(Badge(open, "CountBadge", TopRight(-10, -12, 40, 40), Flavors::NO, "", "1")).GetObject().name =
+    CaptionOf(Badge(open, "CountBadge", TopLeft(-10, -12, 40, 40), Flavors::NO, "", "1")).GetObject().name =
         "GachaCount";
 }
 
