@@ -120,12 +120,13 @@ void RemoveLeftovers() {
         }
     }
 
-    std::vector<std::string> strays;
+    std::vector<std::string> withIcons;  // the player's slimes that have one, by name
     for (const std::string& file : files.List(iconFolder)) {
-        if (file.ends_with(ICON_ENDING) && IsUserFname(file.substr(0, file.size() - ICON_ENDING.size())))
-            strays.push_back(file);
+        if (!file.ends_with(ICON_ENDING)) continue;
+        std::string name = file.substr(0, file.size() - ICON_ENDING.size());
+        if (IsUserFname(name)) withIcons.push_back(std::move(name));
     }
-    if (strays.empty()) return;
+    if (withIcons.empty()) return;
     // An unmounted drive, a folder moved away or one that can't be read holds the slimes all the same.
     std::vector<std::string> slimeEntries;
     try {
@@ -133,9 +134,9 @@ void RemoveLeftovers() {
     } catch (const FileError& error) {
         return Log::Warning("The slimes' icons stay, as their folder can't be looked through: {}", error.what());
     }
-    for (const std::string& icon : strays) {
-        const std::string slimeFile = icon.substr(0, icon.size() - ICON_ENDING.size()) + std::string(SLIME_ENDING);
-        if (std::ranges::binary_search(slimeEntries, slimeFile)) continue;
+    for (const std::string& name : withIcons) {
+        if (std::ranges::binary_search(slimeEntries, name + std::string(SLIME_ENDING))) continue;
+        const std::string icon = name + std::string(ICON_ENDING);
         Log::Info("Removing the icon of a slime that isn't there: {}", icon);
         try {
             files.Remove(iconFolder + icon);
