@@ -15,8 +15,8 @@ SaveProblem ProblemOfSystemError(int systemError);
 /// would send the player looking in the wrong place.
 std::string_view CauseInWords(SaveProblem problem);
 
-/// The sentence with the cause after a colon, "Progress can't be saved: the disk is full.", or only the sentence and
-/// its full stop when the cause isn't known.
+/// The sentence with the cause after a colon, "Your progress can't be saved: the disk is full.", or only the sentence
+/// and its full stop when the cause isn't known.
 std::string WithCause(std::string_view sentence, SaveProblem problem);
 
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #include "platform/desktop/storage/sqlite_settings.h"
 
+#include <cerrno>
+
 #include <unistd.h>
 
 #include "platform/support/log.h"
@@ -56,7 +58,7 @@ SqliteSettings::SqliteSettings(const fs::path& folder, const Clock& clock) : clo
                 fmt::format("Quelmora is already running with the data folder {}", folder.string()));
         }
         Log::Error("Could not open the settings {}: {}", path.string(), error.what());
-        throw std::runtime_error(WithCause(fmt::format("Progress can't be saved in {}", path.string()),
+        throw std::runtime_error(WithCause(fmt::format("Your progress can't be saved in {}", path.string()),
                                            ProblemOpening(path, error.problem)));
     }
 }
