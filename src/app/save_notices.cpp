@@ -17,8 +17,7 @@ namespace {
 std::string FailureText(SaveProblem problem) {
     constexpr std::string_view START = "Your progress can't be saved right now";
     constexpr std::string_view END = "The game keeps trying.";
-    const std::string_view cause = CauseInWords(problem);
-    return cause.empty() ? fmt::format("{}. {}", START, END) : fmt::format("{}: {}. {}", START, cause, END);
+    return fmt::format("{} {}", WithCause(START, problem), END);
 }
 
 }  // namespace

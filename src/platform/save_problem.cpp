@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <fmt/core.h>
+
 namespace quelmora {
 
 SaveProblem ProblemOfSystemError(int systemError) {
@@ -28,6 +30,11 @@ std::string_view CauseInWords(SaveProblem problem) {
         case SaveProblem::Unknown: break;
     }
     return {};
+}
+
+std::string WithCause(std::string_view sentence, SaveProblem problem) {
+    const std::string_view cause = CauseInWords(problem);
+    return cause.empty() ? fmt::format("{}.", sentence) : fmt::format("{}: {}.", sentence, cause);
 }
 
 }  // namespace quelmora

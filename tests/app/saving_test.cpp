@@ -280,13 +280,7 @@ const FailedSave FAILED_SAVES[] = {
      "GiftPending"},
     {"QuestWin",
      [] {
-         return std::string(R"(scroll-to ListQuestButton
-            tap ListQuestButton
-            wait 1
-            tap QuestPlayButton
-            until hidden QuestTipSnapshot
-            wait 0.5
-            tap QuestProtoButton-Crunchy
+         return std::string(R"(include steps/answer-first-level.play
             answer disk fail 1
             stir-until shown NotificationPanel
             expect log Scripted disk failure)");

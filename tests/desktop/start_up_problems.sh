@@ -26,7 +26,7 @@ expect_refusal() {
 }
 
 mkdir -p "$work/folder/settings.db"
-expect_refusal "$work/folder" "Progress can't be saved in $work/folder/settings.db: a folder stands where the file should be."
+expect_refusal "$work/folder" "Your progress can't be saved in $work/folder/settings.db: a folder stands where the file should be."
 grep -qF "unable to open database file" "$work/said.txt" || fail "SQLite's own words didn't reach the log"
 
 # Root writes into a read-only folder, so the game runs as nobody there, in a folder of nobody's.
@@ -37,7 +37,7 @@ give_to_nobody() {
 }
 mkdir -m 0555 "$work/read-only"
 give_to_nobody "$work/read-only"
-expect_refusal "$work/read-only" "Progress can't be saved in $work/read-only/settings.db: the folder is read-only." \
+expect_refusal "$work/read-only" "Your progress can't be saved in $work/read-only/settings.db: the folder is read-only." \
     "${as_nobody[@]}"
 
 # Damaged settings that can't be moved aside stay as they were.

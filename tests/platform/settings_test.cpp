@@ -218,7 +218,7 @@ TEST_F(StoredSettings, NameWhatKeepsThemFromTheDiskInTheGamesWords) {
         each.setUp();
         // Exactly the game's words: SQLite's own go to the log.
         EXPECT_EXIT(OpenAsPlayerAndExit(), testing::ExitedWithCode(0),
-                    fmt::format("\\[Progress can't be saved in {}: {}\\.\\]", database.string(), each.cause));
+                    fmt::format("\\[Your progress can't be saved in {}: {}\\.\\]", database.string(), each.cause));
         fs::permissions(folder.Path(), fs::perms::owner_all);
         fs::remove_all(database);
     }

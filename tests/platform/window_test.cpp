@@ -96,10 +96,10 @@ TEST(ProblemMessage, BreaksIntoLinesThatFitAndLosesNothing) {
     std::string mixed;
     for (int repeat = 0; repeat < 50; ++repeat) mixed += "スライムü";
     const std::string texts[] = {
-        "Progress can't be saved in " + deep + "/settings.db: the folder is read-only.",
+        "Your progress can't be saved in " + deep + "/settings.db: the folder is read-only.",
         "Your progress couldn't be read from /home/" + std::string(40, 'c') + "/" + std::string(40, 'd') +
             "/settings.db, and the file couldn't be moved aside",
-        "Progress can't be saved in /home/" + mixed + "/settings.db.",
+        "Your progress can't be saved in /home/" + mixed + "/settings.db.",
         "Two  blanks stay\nand so does a break " + std::string(200, 'e'),
     };
     for (const std::string& text : texts) {

@@ -108,6 +108,27 @@ void SaveSlimeData(const std::string& path, const SlimeData& slime) {
     Log::Info("Cutout '{}' saved (size={} KB)", path, file.size() / 1024);
 }
 
+namespace {
+
+/// The names of the player's slimes that have an icon, whether or not their slime files are there.
+std::vector<std::string> SlimesWithIcons() {
+    std::vector<std::string> names;
+    for (const std::string& file : Device().files->List(GetPersistentIconPath())) {
+        if (!file.ends_with(ICON_ENDING)) continue;
+        std::string name = file.substr(0, file.size() - ICON_ENDING.size());
+        if (IsUserFname(name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace
+
+bool IsSlimeFolderAway() {
+    std::string folder = GetPersistentFilePath();
+    while (folder.ends_with('/')) folder.pop_back();  // a file in its place is not away: it is in the way
+    return !Device().files->Exists(folder) && !SlimesWithIcons().empty();
+}
+
 void RemoveLeftovers() {
     Files& files = *Device().files;
     const std::string slimeFolder = GetPersistentFilePath();
@@ -120,12 +141,8 @@ void RemoveLeftovers() {
         }
     }
 
-    std::vector<std::string> strays;
-    for (const std::string& file : files.List(iconFolder)) {
-        if (file.ends_with(ICON_ENDING) && IsUserFname(file.substr(0, file.size() - ICON_ENDING.size())))
-            strays.push_back(file);
-    }
-    if (strays.empty()) return;
+    const std::vector<std::string> withIcons = SlimesWithIcons();
+    if (withIcons.empty()) return;
     // An unmounted drive, a folder moved away or one that can't be read holds the slimes all the same.
     std::vector<std::string> slimeEntries;
     try {
@@ -133,9 +150,9 @@ void RemoveLeftovers() {
     } catch (const FileError& error) {
         return Log::Warning("The slimes' icons stay, as their folder can't be looked through: {}", error.what());
     }
-    for (const std::string& icon : strays) {
-        const std::string slimeFile = icon.substr(0, icon.size() - ICON_ENDING.size()) + std::string(SLIME_ENDING);
-        if (std::ranges::binary_search(slimeEntries, slimeFile)) continue;
+    for (const std::string& name : withIcons) {
+        if (std::ranges::binary_search(slimeEntries, name + std::string(SLIME_ENDING))) continue;
+        const std::string icon = name + std::string(ICON_ENDING);
         Log::Info("Removing the icon of a slime that isn't there: {}", icon);
         try {
             files.Remove(iconFolder + icon);

@@ -1,5 +1,7 @@
 #include "platform/desktop/storage/sqlite_settings.h"
 
+#include <cerrno>
+
 #include <unistd.h>
 
 #include "platform/support/log.h"
@@ -13,12 +15,6 @@ namespace {
 constexpr double COMMIT_DELAY = 0.5;
 constexpr double RETRY_DELAY = 10;
 constexpr double NOTICE_INTERVAL = 60;
-
-/// "SENTENCE: cause." in the player's words, or "SENTENCE." when the cause isn't known.
-std::string WithCause(std::string_view sentence, SaveProblem problem) {
-    const std::string_view cause = CauseInWords(problem);
-    return cause.empty() ? fmt::format("{}.", sentence) : fmt::format("{}: {}.", sentence, cause);
-}
 
 /// SQLite tells little of why a file didn't open: it tries again read-only, and reports that try.
 SaveProblem ProblemOpening(const fs::path& database, SaveProblem reported) {
@@ -62,7 +58,7 @@ SqliteSettings::SqliteSettings(const fs::path& folder, const Clock& clock) : clo
                 fmt::format("Quelmora is already running with the data folder {}", folder.string()));
         }
         Log::Error("Could not open the settings {}: {}", path.string(), error.what());
-        throw std::runtime_error(WithCause(fmt::format("Progress can't be saved in {}", path.string()),
+        throw std::runtime_error(WithCause(fmt::format("Your progress can't be saved in {}", path.string()),
                                            ProblemOpening(path, error.problem)));
     }
 }
