@@ -40,8 +40,7 @@ void StartUp::OnCreate() {
 }
 
 // No other copy of the game is saving into them: it would hold the settings, which this one could open. The tidy-up
-// comes first, so that a slimes' folder that this start has to make never passes for one with no slimes in it. None is
-// made while the folder is away, for the next start would take the empty one for it; the first save makes one.
+// comes first, so that a slimes' folder that this start has to make never passes for one with no slimes in it.
 void StartUp::PrepareSaveFolders() {
     Files& files = *Device().files;
     const auto tidy = [](const auto& work) {
@@ -54,12 +53,7 @@ void StartUp::PrepareSaveFolders() {
     tidy([&] { files.RemoveUnfinishedWrites(files.PersistentFolder()); });
     tidy(SlimeStorage::RemoveLeftovers);
     try {
-        if (SlimeStorage::IsSlimeFolderAway()) {
-            Log::Warning("The slimes' folder {} is out of reach; their icons wait for it",
-                         SlimeStorage::GetPersistentFilePath());
-        } else {
-            files.CreateFolder(SlimeStorage::GetPersistentFilePath());
-        }
+        files.CreateFolder(SlimeStorage::GetPersistentFilePath());
         files.CreateFolder(SlimeStorage::GetPersistentIconPath());
     } catch (const FileError& error) {
         Log::Warning("New slimes can't be saved: {}", error.what());

@@ -108,27 +108,6 @@ void SaveSlimeData(const std::string& path, const SlimeData& slime) {
     Log::Info("Cutout '{}' saved (size={} KB)", path, file.size() / 1024);
 }
 
-namespace {
-
-/// The names of the player's slimes that have an icon, whether or not their slime files are there.
-std::vector<std::string> SlimesWithIcons() {
-    std::vector<std::string> names;
-    for (const std::string& file : Device().files->List(GetPersistentIconPath())) {
-        if (!file.ends_with(ICON_ENDING)) continue;
-        std::string name = file.substr(0, file.size() - ICON_ENDING.size());
-        if (IsUserFname(name)) names.push_back(std::move(name));
-    }
-    return names;
-}
-
-}  // namespace
-
-bool IsSlimeFolderAway() {
-    std::string folder = GetPersistentFilePath();
-    while (folder.ends_with('/')) folder.pop_back();  // a file in its place is not away: it is in the way
-    return !Device().files->Exists(folder) && !SlimesWithIcons().empty();
-}
-
 void RemoveLeftovers() {
     Files& files = *Device().files;
     const std::string slimeFolder = GetPersistentFilePath();
@@ -141,7 +120,12 @@ void RemoveLeftovers() {
         }
     }
 
-    const std::vector<std::string> withIcons = SlimesWithIcons();
+    std::vector<std::string> withIcons;  // the player's slimes that have one, by name
+    for (const std::string& file : files.List(iconFolder)) {
+        if (!file.ends_with(ICON_ENDING)) continue;
+        std::string name = file.substr(0, file.size() - ICON_ENDING.size());
+        if (IsUserFname(name)) withIcons.push_back(std::move(name));
+    }
     if (withIcons.empty()) return;
     // An unmounted drive, a folder moved away or one that can't be read holds the slimes all the same.
     std::vector<std::string> slimeEntries;

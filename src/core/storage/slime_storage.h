@@ -56,10 +56,6 @@ void SaveSlimeData(const std::string& path, const SlimeData& slime);
 /// `FileError` when the icons can't be listed.
 void RemoveLeftovers();
 
-/// The slimes' folder isn't there, or is a link that leads nowhere, while icons of the player's slimes are: it is on a
-/// drive that isn't mounted, or has been moved away for a while. Throws `FileError` when the icons can't be listed.
-bool IsSlimeFolderAway();
-
 }  // namespace SlimeStorage
 
 }  // namespace quelmora
