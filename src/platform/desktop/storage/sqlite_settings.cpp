@@ -14,12 +14,6 @@ constexpr double COMMIT_DELAY = 0.5;
 constexpr double RETRY_DELAY = 10;
 constexpr double NOTICE_INTERVAL = 60;
 
-/// "SENTENCE: cause." in the player's words, or "SENTENCE." when the cause isn't known.
-std::string WithCause(std::string_view sentence, SaveProblem problem) {
-    const std::string_view cause = CauseInWords(problem);
-    return cause.empty() ? fmt::format("{}.", sentence) : fmt::format("{}: {}.", sentence, cause);
-}
-
 /// SQLite tells little of why a file didn't open: it tries again read-only, and reports that try.
 SaveProblem ProblemOpening(const fs::path& database, SaveProblem reported) {
     if (reported == SaveProblem::FolderInTheWay || reported == SaveProblem::DiskFull) return reported;
