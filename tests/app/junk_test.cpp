@@ -132,8 +132,9 @@ TEST_F(JunkFilesTest, IconsStayWhileTheirSlimesAreOutOfReach) {
         fs::rename(at.away, at.slimes);
     };
     const Case cases[] = {
-        {"Away", moveAway, moveBack},  // moved away for a while
-        {"LongAway", moveAway, moveBack, 2},  // the folder that the first start made must not pass for it at the next
+        // Moved away for a while, over one start or two: what the first one made in its place is no slimes' folder.
+        {"Away", moveAway, moveBack},
+        {"LongAway", moveAway, moveBack, 2},
         {"Linked",  // its own file a link to nowhere
          [](const Places& at) {
              fs::rename(at.slimeFile, at.away);

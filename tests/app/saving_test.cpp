@@ -105,11 +105,7 @@ const Saving SAVINGS[] = {
     {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }, ExpectWholeWin},
     // The gift's save while the win's coins are still flying.
     {"WinThenGift",
-     [] {
-         return "scroll-to ListQuestButton\ntap ListQuestButton\nwait 1\ntap QuestPlayButton\nuntil hidden "
-                "QuestTipSnapshot\nwait 0.5\ntap QuestProtoButton-Crunchy\nstir-until shown QuestSummaryPanel\n" +
-                NewGiftOpening();
-     },
+     [] { return "include steps/answer-first-level.play\nstir-until shown QuestSummaryPanel\n" + NewGiftOpening(); },
      ExpectWholeWinAndGift},
     {"Delete",
      [] {
@@ -300,13 +296,7 @@ const FailedSave FAILED_SAVES[] = {
      "GiftPending"},
     {"QuestWin",
      [] {
-         return std::string(R"(scroll-to ListQuestButton
-            tap ListQuestButton
-            wait 1
-            tap QuestPlayButton
-            until hidden QuestTipSnapshot
-            wait 0.5
-            tap QuestProtoButton-Crunchy
+         return std::string(R"(include steps/answer-first-level.play
             answer disk fail 1
             stir-until shown NotificationPanel
             expect log Scripted disk failure)");

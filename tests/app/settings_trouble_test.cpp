@@ -106,13 +106,7 @@ TEST(SettingsTroubleAtAWin, FromTheWinsMarkOnLetsTheQuestSayFirst) {
     player.SetScriptFolder(TestData("../scripts"));
     player.Run(R"(set-int OnBoardComplete 1
         wait 1.5
-        scroll-to ListQuestButton
-        tap ListQuestButton
-        wait 1
-        tap QuestPlayButton
-        until hidden QuestTipSnapshot
-        wait 0.5
-        tap QuestProtoButton-Crunchy
+        include steps/answer-first-level.play
         answer settings fail 1
         stir-until shown NotificationPanel
         frames 5

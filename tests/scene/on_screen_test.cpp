@@ -206,13 +206,7 @@ TEST_P(OnScreenTest, AWidePanelPopsInWithinTheScreen) {
     const std::pair<std::string_view, std::string> popIns[] = {
         {R"(set-int OnBoardComplete 1
             wait 1.5
-            scroll-to ListQuestButton
-            tap ListQuestButton
-            wait 1
-            tap QuestPlayButton
-            until hidden QuestTipSnapshot
-            wait 0.5
-            tap QuestProtoButton-Crunchy
+            include steps/answer-first-level.play
             stir-until shown QuestSummaryPanel)",
          "ShrinkingPanel"},
         {R"(go-home
