@@ -44,9 +44,12 @@ void SaveNotices::OnCreate() {
     }
 }
 
+// A notice waits for the message in view, which may say what a failure has just lost: the slime of a win whose mark
+// was the settings' first failed write.
 void SaveNotices::OnUpdate() {
     constexpr float SLOWER = 0.4f;  // time enough to read it
-    if (!waiting || SplashOverlay::Instance().GetObject().IsActive()) return;
+    if (!waiting || SplashOverlay::Instance().GetObject().IsActive() || Toast::Instance().GetObject().IsActive())
+        return;
     Toast::Instance().ShowNotification(*std::exchange(waiting, std::nullopt), false, nullptr, SLOWER);
 }
 

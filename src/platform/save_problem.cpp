@@ -15,6 +15,8 @@ SaveProblem ProblemOfSystemError(int systemError) {
         case EPERM: return SaveProblem::ReadOnly;
         case EIO: return SaveProblem::DiskErrors;
         case EISDIR: return SaveProblem::FolderInTheWay;
+        case ENOTDIR:
+        case EEXIST: return SaveProblem::FileInTheWay;
         default: return SaveProblem::Unknown;
     }
 }
@@ -26,6 +28,7 @@ std::string_view CauseInWords(SaveProblem problem) {
         case SaveProblem::NoPermission: return "the game isn't allowed to change the file";
         case SaveProblem::DiskErrors: return "the disk reports errors";
         case SaveProblem::FolderInTheWay: return "a folder stands where the file should be";
+        case SaveProblem::FileInTheWay: return "a file stands where a folder should be";
         case SaveProblem::InUse: return "another copy of the game is using the file";
         case SaveProblem::Unknown: break;
     }

@@ -6,7 +6,7 @@
 namespace quelmora {
 
 /// What most likely keeps something from the disk.
-enum class SaveProblem { DiskFull, ReadOnly, NoPermission, DiskErrors, FolderInTheWay, InUse, Unknown };
+enum class SaveProblem { DiskFull, ReadOnly, NoPermission, DiskErrors, FolderInTheWay, FileInTheWay, InUse, Unknown };
 
 /// The likely cause that an errno of a failed file operation shows.
 SaveProblem ProblemOfSystemError(int systemError);

@@ -124,14 +124,17 @@ TEST_F(JunkFilesTest, IconsStayWhileTheirSlimesAreOutOfReach) {
         const char* label;  ///< also the slime's
         void (*hide)(const Places&);
         void (*bringBack)(const Places&);
+        int startsAway = 1;
+    };
+    const auto moveAway = [](const Places& at) { fs::rename(at.slimes, at.away); };
+    const auto moveBack = [](const Places& at) {
+        fs::remove_all(at.slimes);  // what the start made instead, still without a slime
+        fs::rename(at.away, at.slimes);
     };
     const Case cases[] = {
-        {"Away",  // moved away for a while
-         [](const Places& at) { fs::rename(at.slimes, at.away); },
-         [](const Places& at) {
-             fs::remove(at.slimes);  // what the start made instead, still empty
-             fs::rename(at.away, at.slimes);
-         }},
+        // Moved away for a while, over one start or two: what the first one made in its place is no slimes' folder.
+        {"Away", moveAway, moveBack},
+        {"LongAway", moveAway, moveBack, 2},
         {"Linked",  // its own file a link to nowhere
          [](const Places& at) {
              fs::rename(at.slimeFile, at.away);
@@ -158,7 +161,7 @@ TEST_F(JunkFilesTest, IconsStayWhileTheirSlimesAreOutOfReach) {
         const fs::path stray = GetPersistentIconFname(CreateUserFname("gone", true, false, "Gone", "dc"));
         std::ofstream(stray) << "junk";
         each.hide(places);
-        player.Run("restart\nwait 1");
+        for (int start = 0; start < each.startsAway; ++start) player.Run("restart\nwait 1");
         EXPECT_TRUE(fs::exists(GetPersistentIconFname(name)));
         EXPECT_TRUE(fs::exists(kept));
 

@@ -56,6 +56,18 @@ void ExpectWholeGift(Player& player) {
     EXPECT_EQ(AwardsOf(COINS_FOR_A_GIFT), 1);
 }
 
+/// After a restart: a win and a gift of the same run are each whole on their own, whichever of them a fault cut off.
+void ExpectWholeWinAndGift(Player&) {
+    const std::string& uuid = QuestData::Instance().levels.front().uuid;
+    const bool isWon = std::ranges::any_of(SlimeGallery::Instance().Entries(), [&](const SlimeUIElement& entry) {
+        return entry.uuid == uuid && !entry.IsDeleteable();
+    });
+    const bool isGiven = SlimeGallery::Instance().SlimeUuidExists(NEW_GIFT_UUID);
+    EXPECT_EQ(Settings().GetInt(CURRENT_LEVEL_KEY), isWon ? 1 : 0);
+    EXPECT_EQ(Settings().HasKey("GiftPaid." + NEW_GIFT_UUID), isGiven);
+    EXPECT_EQ(AwardsOf(COINS_FOR_A_WIN), (isWon ? 1 : 0) + (isGiven ? 1 : 0));
+}
+
 /// Makes the folder a player's who has seen the start and has only the coins that a new one has, and returns the
 /// script that `write` makes meanwhile (a gift link needs the device).
 std::string PrepareReturningPlayer(const fs::path& folder, const std::function<std::string()>& write) {
@@ -91,6 +103,10 @@ const Saving SAVINGS[] = {
     {"Creation", [] { return std::string("include steps/mix-a-slime.play\ntap CreateDoneButton"); }},
     {"Gift", NewGiftOpening, ExpectWholeGift},
     {"QuestResult", [] { return std::string("include steps/win-first-level.play"); }, ExpectWholeWin},
+    // The gift's save while the win's coins are still flying.
+    {"WinThenGift",
+     [] { return "include steps/answer-first-level.play\nstir-until shown QuestSummaryPanel\n" + NewGiftOpening(); },
+     ExpectWholeWinAndGift},
     {"Delete",
      [] {
          return std::string(

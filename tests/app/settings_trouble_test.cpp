@@ -98,6 +98,28 @@ TEST(SettingsTroubleAtAWin, IsNamedInTheQuestsMessage) {
     }
 }
 
+// The settings' first failure is the win's mark: the notice that the game keeps trying comes after the quest's own
+// message, which says what was lost, and doesn't replace it.
+TEST(SettingsTroubleAtAWin, FromTheWinsMarkOnLetsTheQuestSayFirst) {
+    const TemporaryFolder data;
+    Player player({.dataFolder = data.Path()});
+    player.SetScriptFolder(TestData("../scripts"));
+    player.Run(R"(set-int OnBoardComplete 1
+        wait 1.5
+        include steps/answer-first-level.play
+        answer settings fail 1
+        stir-until shown NotificationPanel
+        frames 5
+        expect text NotificationPanel Unable to save the slime.
+        expect text NotificationPanel The disk reports errors.
+        until hidden NotificationPanel
+        until shown NotificationPanel
+        expect text NotificationPanel can't be saved right now: the disk reports errors
+        expect log Could not save the settings
+        expect setting QuestCurrentLevel 0)");
+    player.Finish();
+}
+
 TEST(SettingsSetAside, AreToldOfAtThatStartOnly) {
     const TemporaryFolder data;
     std::ofstream(data.Path() / "settings.db") << std::string(5000, 'x');

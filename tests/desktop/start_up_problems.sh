@@ -29,6 +29,9 @@ mkdir -p "$work/folder/settings.db"
 expect_refusal "$work/folder" "Your progress can't be saved in $work/folder/settings.db: a folder stands where the file should be."
 grep -qF "unable to open database file" "$work/said.txt" || fail "SQLite's own words didn't reach the log"
 
+echo junk >"$work/file"
+expect_refusal "$work/file" "Progress can't be saved in $work/file/: a file stands where a folder should be."
+
 # Root writes into a read-only folder, so the game runs as nobody there, in a folder of nobody's.
 as_nobody=()
 if [[ $(id -u) == 0 ]]; then as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi

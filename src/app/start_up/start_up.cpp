@@ -53,8 +53,7 @@ void StartUp::PrepareSaveFolders() {
     tidy([&] { files.RemoveUnfinishedWrites(files.PersistentFolder()); });
     tidy(SlimeStorage::RemoveLeftovers);
     try {
-        files.CreateFolder(SlimeStorage::GetPersistentFilePath());
-        files.CreateFolder(SlimeStorage::GetPersistentIconPath());
+        SlimeStorage::CreateFolders();
     } catch (const FileError& error) {
         Log::Warning("New slimes can't be saved: {}", error.what());
     }

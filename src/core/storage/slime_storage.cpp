@@ -6,6 +6,7 @@
 #include "core/storage/migration.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/support/bytes.h"
 
 namespace quelmora {
 
@@ -19,6 +20,20 @@ GameUtils::FetchResult GameUtils::ReadFromFile(const std::string& path) {
 
 namespace SlimeStorage {
 namespace {
+
+/// Left in a slimes' folder that the start had to make while icons of the player's slimes were there: the slimes may
+/// be in a folder that is away for a while, and this empty one must not pass for it at later starts.
+constexpr std::string_view STAND_IN_NOTE = ".made-while-the-slimes-were-away";
+
+/// The icons that may be of the player's own slimes.
+std::vector<std::string> PlayerIcons(const std::string& iconFolder) {
+    std::vector<std::string> icons;
+    for (const std::string& file : Device().files->List(iconFolder)) {
+        if (file.ends_with(ICON_ENDING) && IsUserFname(file.substr(0, file.size() - ICON_ENDING.size())))
+            icons.push_back(file);
+    }
+    return icons;
+}
 
 constexpr DataVersion FIRST_VERSION_WITH_UUID{2, 0, 0};
 
@@ -120,13 +135,8 @@ void RemoveLeftovers() {
         }
     }
 
-    std::vector<std::string> withIcons;  // the player's slimes that have one, by name
-    for (const std::string& file : files.List(iconFolder)) {
-        if (!file.ends_with(ICON_ENDING)) continue;
-        std::string name = file.substr(0, file.size() - ICON_ENDING.size());
-        if (IsUserFname(name)) withIcons.push_back(std::move(name));
-    }
-    if (withIcons.empty()) return;
+    const std::vector<std::string> strays = PlayerIcons(iconFolder);
+    if (strays.empty()) return;
     // An unmounted drive, a folder moved away or one that can't be read holds the slimes all the same.
     std::vector<std::string> slimeEntries;
     try {
@@ -134,15 +144,41 @@ void RemoveLeftovers() {
     } catch (const FileError& error) {
         return Log::Warning("The slimes' icons stay, as their folder can't be looked through: {}", error.what());
     }
-    for (const std::string& name : withIcons) {
-        if (std::ranges::binary_search(slimeEntries, name + std::string(SLIME_ENDING))) continue;
-        const std::string icon = name + std::string(ICON_ENDING);
+    if (std::ranges::binary_search(slimeEntries, STAND_IN_NOTE))
+        return Log::Warning("The slimes' icons stay, as their folder was made while the slimes were away: {}",
+                            slimeFolder);
+    for (const std::string& icon : strays) {
+        const std::string slimeFile = icon.substr(0, icon.size() - ICON_ENDING.size()) + std::string(SLIME_ENDING);
+        if (std::ranges::binary_search(slimeEntries, slimeFile)) continue;
         Log::Info("Removing the icon of a slime that isn't there: {}", icon);
         try {
             files.Remove(iconFolder + icon);
         } catch (const FileError& error) {
             Log::Warning("The icon stays: {}", error.what());
         }
+    }
+}
+
+void CreateFolders() {
+    Files& files = *Device().files;
+    const std::string slimeFolder = GetPersistentFilePath();
+    const std::string iconFolder = GetPersistentIconPath();
+    const bool slimesMissing = !files.Exists(slimeFolder);
+    files.CreateFolder(slimeFolder);
+    files.CreateFolder(iconFolder);
+    if (!slimesMissing) return;
+    try {
+        if (PlayerIcons(iconFolder).empty()) return;
+    } catch (const FileError&) {
+        // Icons that can't be listed may be the player's all the same.
+    }
+    Log::Warning("The slimes' folder is missing; their icons stay until it is back: {}", slimeFolder);
+    try {
+        files.Write(slimeFolder + std::string(STAND_IN_NOTE),
+                    AsBytes("The game made this folder while the one with the slimes was missing. Their pictures "
+                            "in Icons stay until that folder is back in this one's place.\n"));
+    } catch (const FileError& error) {
+        Log::Warning("The next start may take the slimes for gone: {}", error.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <fmt/core.h>
+
 #include "platform/common/house_adverts.h"
 #include "platform/desktop/apps/desktop_gallery.h"
 #include "platform/desktop/apps/desktop_launcher.h"
@@ -19,6 +21,7 @@
 #include "platform/desktop/system/system_clock.h"
 #include "platform/desktop/system/system_random.h"
 #include "platform/desktop/window/desktop_window.h"
+#include "platform/support/log.h"
 
 namespace quelmora {
 
@@ -30,8 +33,19 @@ Implementation& Install(std::unique_ptr<Interface>& slot, Args&&... args) {
     return static_cast<Implementation&>(*slot);
 }
 
+/// The data folder, made where it is missing.
+Files& AddFiles(Platform& platform, const std::filesystem::path& folder) {
+    try {
+        return Install<DiskFiles>(platform.files, folder, DiskFiles::DefaultPackagedFolder());
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+        const std::string where = (std::filesystem::absolute(folder) / "").lexically_normal();
+        throw std::runtime_error(WithCause(fmt::format("Progress can't be saved in {}", where), error.problem));
+    }
+}
+
 void AddStorage(Platform& platform, const std::filesystem::path& folder) {
-    Files& files = Install<DiskFiles>(platform.files, folder, DiskFiles::DefaultPackagedFolder());
+    Files& files = AddFiles(platform, folder);
     if (!files.Exists(files.PackagedFolder())) {
         throw std::runtime_error("Quelmora's pictures and sounds are missing from " + files.PackagedFolder());
     }
