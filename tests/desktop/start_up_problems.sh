@@ -30,7 +30,7 @@ expect_refusal "$work/folder" "Your progress can't be saved in $work/folder/sett
 grep -qF "unable to open database file" "$work/said.txt" || fail "SQLite's own words didn't reach the log"
 
 echo junk >"$work/file"
-expect_refusal "$work/file" "Progress can't be saved in $work/file/: a file stands where a folder should be."
+expect_refusal "$work/file" "Your progress can't be saved in $work/file/: a file stands where a folder should be."
 
 # Root writes into a read-only folder, so the game runs as nobody there, in a folder of nobody's.
 as_nobody=()

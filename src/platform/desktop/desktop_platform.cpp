@@ -40,7 +40,7 @@ Files& AddFiles(Platform& platform, const std::filesystem::path& folder) {
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
         const std::string where = (std::filesystem::absolute(folder) / "").lexically_normal();
-        throw std::runtime_error(WithCause(fmt::format("Progress can't be saved in {}", where), error.problem));
+        throw std::runtime_error(WithCause(fmt::format("Your progress can't be saved in {}", where), error.problem));
     }
 }
 
