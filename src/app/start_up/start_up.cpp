@@ -50,8 +50,11 @@ void StartUp::PrepareSaveFolders() {
             Log::Warning("What an earlier run left unfinished stays: {}", error.what());
         }
     };
-    tidy([&] { files.RemoveUnfinishedWrites(files.PersistentFolder()); });
-    tidy(SlimeStorage::RemoveLeftovers);
+    for (const std::string& folder :
+         {files.PersistentFolder(), SlimeStorage::GetPersistentFilePath(), SlimeStorage::GetPersistentIconPath()}) {
+        tidy([&] { files.RemoveUnfinishedWrites(folder); });
+    }
+    tidy(SlimeStorage::RemoveIconsWithoutSlimes);
     try {
         SlimeStorage::CreateFolders();
     } catch (const FileError& error) {

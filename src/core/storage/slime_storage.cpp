@@ -123,18 +123,10 @@ void SaveSlimeData(const std::string& path, const SlimeData& slime) {
     Log::Info("Cutout '{}' saved (size={} KB)", path, file.size() / 1024);
 }
 
-void RemoveLeftovers() {
+void RemoveIconsWithoutSlimes() {
     Files& files = *Device().files;
     const std::string slimeFolder = GetPersistentFilePath();
     const std::string iconFolder = GetPersistentIconPath();
-    for (const std::string& folder : {slimeFolder, iconFolder}) {
-        try {
-            files.RemoveUnfinishedWrites(folder);
-        } catch (const FileError& error) {
-            Log::Warning("What an earlier run left unfinished there stays: {}", error.what());
-        }
-    }
-
     const std::vector<std::string> strays = PlayerIcons(iconFolder);
     if (strays.empty()) return;
     // An unmounted drive, a folder moved away or one that can't be read holds the slimes all the same.

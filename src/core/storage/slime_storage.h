@@ -49,16 +49,16 @@ SlimeData CreateSlimeDataFromBytes(ByteView file, std::string_view name);
 /// Whole or not at all. Throws `FileError`.
 void SaveSlimeData(const std::string& path, const SlimeData& slime);
 
-/// Clears away what saves and deletions that died half-way left behind: files never finished, and the icons of the
-/// player's slimes that have no slime file. Only for the start, before the slimes' folder is made: an icon goes only
-/// when that folder was there as a folder of its own, not one that an earlier start made in its place, was read whole
-/// and holds nothing of the slime's file name, a link that leads nowhere included. A file that can't be removed is
-/// logged and the rest still go. Throws `FileError` when the icons can't be listed.
-void RemoveLeftovers();
+/// Clears away the icons of the player's slimes that have no slime file, which saves and deletions that died half-way
+/// left behind. Only for the start, before the slimes' folder is made: an icon goes only when that folder was there as
+/// a folder of its own, not one that an earlier start made in its place, was read whole and holds nothing of the
+/// slime's file name, a link that leads nowhere included. An icon that can't be removed is logged and the rest still
+/// go. Throws `FileError` when the icons can't be listed.
+void RemoveIconsWithoutSlimes();
 
-/// Makes the slimes' and the icons' folders where they are missing, after `RemoveLeftovers`. A slimes' folder made
-/// while the icons of the player's slimes are there is noted as a stand-in, so that no later start removes those icons
-/// for want of their slimes: the folder that holds them may only be away for a while. Throws `FileError`.
+/// Makes the slimes' and the icons' folders where they are missing, after `RemoveIconsWithoutSlimes`. A slimes' folder
+/// made while the icons of the player's slimes are there is noted as a stand-in, so that no later start removes those
+/// icons for want of their slimes: the folder that holds them may only be away for a while. Throws `FileError`.
 void CreateFolders();
 
 }  // namespace SlimeStorage
